@@ -1,0 +1,84 @@
+#include "engine/NumberText.h"
+
+#include <string>
+
+namespace vantorix {
+namespace {
+
+constexpr std::int64_t kMin = INT32_MIN;
+constexpr std::int64_t kMax = INT32_MAX;
+
+struct Parsed {
+  bool negative = false;
+  std::int64_t whole = 0;  // capped just above the 32-bit range
+  std::string fraction;    // the digits after the separator
+};
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::optional<Parsed> parse(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  Parsed out;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    out.negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  bool anyDigit = false;
+  std::size_t at = 0;
+  for (; at < text.size() && isDigit(text[at]); ++at) {
+    anyDigit = true;
+    if (out.whole <= kMax + 1) out.whole = out.whole * 10 + (text[at] - '0');
+  }
+  if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+    for (++at; at < text.size() && isDigit(text[at]); ++at) {
+      anyDigit = true;
+      out.fraction.push_back(text[at]);
+    }
+  }
+  if (!anyDigit || at != text.size()) return std::nullopt;
+  return out;
+}
+
+bool inRange(std::int64_t value) {
+  return value >= kMin && value <= kMax;
+}
+
+}  // namespace
+
+std::optional<double> textToNumber(std::string_view text) {
+  const auto parsed = parse(text);
+  if (!parsed) return std::nullopt;
+  double fraction = 0;
+  double scale = 0.1;
+  for (char digit : parsed->fraction) {
+    fraction += (digit - '0') * scale;
+    scale /= 10;
+  }
+  const double magnitude = static_cast<double>(parsed->whole) + fraction;
+  const double value = parsed->negative ? -magnitude : magnitude;
+  if (value < static_cast<double>(kMin) || value > static_cast<double>(kMax)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int32_t> textToInt32(std::string_view text) {
+  const auto parsed = parse(text);
+  if (!parsed) return std::nullopt;
+  std::int64_t magnitude = parsed->whole;
+  if (!parsed->fraction.empty()) {
+    const char first = parsed->fraction.front();
+    const bool restNonZero = parsed->fraction.find_first_not_of('0', 1) != std::string::npos;
+    const bool up = first > '5' || (first == '5' && (restNonZero || magnitude % 2 == 1));
+    if (up) ++magnitude;
+  }
+  const std::int64_t value = parsed->negative ? -magnitude : magnitude;
+  if (!inRange(value)) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace vantorix

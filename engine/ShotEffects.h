@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vantorix {
+
+class Quellar;
+
+// Plays the shot sound from sWavFile unless the silencer is checked.
+void SndPlay(Quellar& app);
+
+// Counts a hit and shows the count in the hits label and the tray tooltip.
+// At the largest count it changes nothing.
+void AddKill(Quellar& app);
+
+}  // namespace vantorix

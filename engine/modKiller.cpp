@@ -1,0 +1,51 @@
+#include "engine/modKiller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Keys.h"
+#include "engine/Quellar.h"
+#include "platform/text/Utf8.h"
+
+namespace vantorix {
+namespace {
+
+// The title read into a buffer of 201 characters, of which 199 can hold text.
+constexpr std::size_t kTitleChars = 199;
+
+bool fitsInt32(std::int64_t value) {
+  return value >= INT32_MIN && value <= INT32_MAX;
+}
+
+}  // namespace
+
+void FindIEwindows(Quellar& app) {
+  app.vars.colIEwindows = std::make_shared<IEwindows>();
+  app.svc.desktop.enumWindows(
+      [&app](WindowHandle hwnd) { return FindIEwindowsProc(app, hwnd, 0) == 1; });
+}
+
+std::int32_t FindIEwindowsProc(Quellar& app, WindowHandle hwnd, std::int32_t) {
+  WindowRect rect;
+  const std::string text = app.svc.desktop.windowText(hwnd);
+  std::string buffer(utf8::truncateChars(text, kTitleChars));
+  buffer.erase(std::remove(buffer.begin(), buffer.end(), '\0'), buffer.end());
+  const std::string fullTitle(utf8::trimBlanks(buffer));
+  if (fullTitle.empty()) return 1;
+
+  const std::string& browserText = app.main.txtTitre.text();
+  if (!utf8::containsNoCase(fullTitle, browserText)) return 1;
+
+  if (const auto read = app.svc.desktop.windowRect(hwnd)) rect = *read;
+  const std::string title(utf8::trimBlanks(utf8::replaceAll(fullTitle, browserText, "")));
+
+  const std::int64_t height = std::int64_t{rect.bottom} - rect.top;
+  const std::int64_t width = std::int64_t{rect.right} - rect.left;
+  // A rectangle too large for the record's fields cannot be recorded.
+  if (!fitsInt32(height) || !fitsInt32(width)) return 1;
+  app.vars.colIEwindows->Add(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height),
+                             rect.left, rect.top, hwnd, title, handleKey(hwnd));
+  return 1;
+}
+
+}  // namespace vantorix

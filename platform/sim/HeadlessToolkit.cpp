@@ -1,0 +1,71 @@
+#include "platform/sim/HeadlessToolkit.h"
+
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Menu.h"
+
+namespace vantorix::sim {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+WindowRect pixelRect(const Form& form) {
+  const int left = form.left() / kTwipsPerPixel;
+  const int top = form.top() / kTwipsPerPixel;
+  return WindowRect{left, top, left + form.width() / kTwipsPerPixel,
+                    top + form.height() / kTwipsPerPixel};
+}
+
+// Mirrors a form as one window of the simulated desktop.
+class HeadlessView final : public FormView {
+ public:
+  HeadlessView(Form& form, SimDesktop& desktop)
+      : form_(form),
+        desktop_(desktop),
+        handle_(desktop.openOwn(form.caption(), pixelRect(form), form.visible())) {}
+  ~HeadlessView() override { desktop_.close(handle_); }
+
+  WindowHandle handle() const override { return handle_; }
+
+  void formChanged(Prop what) override {
+    SimWindow* window = desktop_.find(handle_);
+    if (!window) return;
+    switch (what) {
+      case Prop::Caption:
+        window->title = form_.caption();
+        break;
+      case Prop::Geometry:
+        window->rect = pixelRect(form_);
+        break;
+      case Prop::Visible:
+        window->visible = form_.visible();
+        break;
+      case Prop::WindowState:
+        window->minimised = form_.windowState() == kWindowMinimized;
+        break;
+      default:
+        break;
+    }
+  }
+  void controlChanged(Control&, Prop) override {}
+  void controlAdded(Control&) override {}
+  void controlRemoved(Control&) override {}
+
+ private:
+  Form& form_;
+  SimDesktop& desktop_;
+  WindowHandle handle_;
+};
+
+}  // namespace
+
+std::unique_ptr<FormView> HeadlessToolkit::createView(Form& form) {
+  return std::make_unique<HeadlessView>(form, desktop_);
+}
+
+void HeadlessToolkit::popupMenu(Form&, Menu& menu) {
+  popups_.push_back(menu.name());
+  Menu* chosen = chooseFromMenu ? chooseFromMenu(menu) : nullptr;
+  if (chosen && chosen->visible() && chosen->enabled() && !chosen->isSeparator()) chosen->click();
+}
+
+}  // namespace vantorix::sim

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Toolkit.h"
+#include "platform/sim/SimDesktop.h"
+#include "platform/sim/VirtualClock.h"
+
+namespace vantorix::sim {
+
+// The toolkit without a screen: each loaded form is a window of the simulated
+// desktop, time is the virtual clock's, and a test answers pop-up menus.
+class HeadlessToolkit final : public Toolkit {
+ public:
+  HeadlessToolkit(VirtualClock& clock, SimDesktop& desktop) : clock_(clock), desktop_(desktop) {}
+
+  EventLoop& loop() override { return clock_; }
+  std::unique_ptr<FormView> createView(Form& form) override;
+  void beep() override { ++beeps_; }
+  void popupMenu(Form& owner, Menu& menu) override;
+
+  int beeps() const { return beeps_; }
+  // Names of the menus popped up, in order.
+  const std::vector<std::string>& popups() const { return popups_; }
+  // Picks the entry to choose from a popped-up menu; nullptr closes it.
+  std::function<Menu*(Menu&)> chooseFromMenu;
+
+ private:
+  VirtualClock& clock_;
+  SimDesktop& desktop_;
+  int beeps_ = 0;
+  std::vector<std::string> popups_;
+};
+
+}  // namespace vantorix::sim

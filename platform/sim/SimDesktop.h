@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/DesktopWindows.h"
+
+namespace vantorix::sim {
+
+struct SimWindow {
+  WindowHandle handle = 0;
+  std::string title;
+  WindowRect rect;
+  bool visible = true;
+  bool minimised = false;
+  // A window that stays open when asked to close.
+  bool ignoresClose = false;
+  // Reading its rectangle fails, as for a window closing mid-survey.
+  bool rectFails = false;
+  bool topmost = false;
+  // One of the program's own windows.
+  bool own = false;
+  bool activated = false;
+};
+
+struct PostedMessage {
+  WindowHandle window;
+  std::uint32_t message;
+  std::int32_t wParam;
+  std::int32_t lParam;
+  bool delivered;
+};
+
+// A desktop of top-level windows held in stacking order. Close requests are
+// recorded; a window that accepts one is gone at once.
+class SimDesktop final : public DesktopWindows {
+ public:
+  // Opens a window above every ordinary window (below topmost ones).
+  WindowHandle open(std::string title, int left, int top, int width, int height,
+                    std::optional<WindowHandle> handle = std::nullopt);
+  WindowHandle openOwn(std::string title, WindowRect rect, bool visible);
+  bool close(WindowHandle window);
+  SimWindow* find(WindowHandle window);
+  // Handles topmost first.
+  std::vector<WindowHandle> stacking() const;
+  std::size_t count() const { return windows_.size(); }
+
+  const std::vector<PostedMessage>& posted() const { return posted_; }
+  std::vector<PostedMessage> postedTo(WindowHandle window) const;
+  void clearPosted() { posted_.clear(); }
+  int enumerations() const { return enumerations_; }
+
+  // Runs just after a window's title was read: a test may close windows here.
+  std::function<void(WindowHandle)> onTitleRead;
+
+  void enumWindows(const std::function<bool(WindowHandle)>& visit) override;
+  std::string windowText(WindowHandle window) override;
+  std::optional<WindowRect> windowRect(WindowHandle window) override;
+  bool postMessage(WindowHandle window, std::uint32_t message, std::int32_t wParam,
+                   std::int32_t lParam) override;
+  bool setTopmostNoActivate(WindowHandle ownWindow) override;
+
+ private:
+  using Stack = std::list<SimWindow>;
+  Stack::iterator firstOrdinary();
+  WindowHandle insert(SimWindow window, std::optional<WindowHandle> handle);
+
+  Stack windows_;
+  std::unordered_map<WindowHandle, Stack::iterator> byHandle_;
+  std::vector<PostedMessage> posted_;
+  WindowHandle nextHandle_ = 0x400001;
+  int enumerations_ = 0;
+};
+
+}  // namespace vantorix::sim

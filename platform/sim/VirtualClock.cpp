@@ -1,0 +1,61 @@
+#include "platform/sim/VirtualClock.h"
+
+namespace vantorix::sim {
+
+EventLoop::TimerId VirtualClock::startTimer(int intervalMs, std::function<void()> tick) {
+  const TimerId id = nextId_++;
+  if (intervalMs > 0) timers_.emplace(id, Entry{intervalMs, now_ + intervalMs, std::move(tick)});
+  return id;
+}
+
+void VirtualClock::stopTimer(TimerId id) {
+  timers_.erase(id);
+}
+
+void VirtualClock::post(std::function<void()> task) {
+  posted_.push_back(std::move(task));
+}
+
+void VirtualClock::doEvents() {
+  runPosted();
+}
+
+void VirtualClock::sleep(int ms) {
+  if (ms <= 0) return;
+  now_ += ms;
+  slept_ += ms;
+  // A blocked thread misses ticks; each overdue timer fires once afterwards.
+  for (auto& [id, entry] : timers_) {
+    if (entry.due < now_) entry.due = now_;
+  }
+}
+
+void VirtualClock::advance(std::int64_t ms) {
+  const std::int64_t target = now_ + ms;
+  runPosted();
+  for (;;) {
+    auto next = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+      if (it->second.due <= target && (next == timers_.end() || it->second.due < next->second.due))
+        next = it;
+    }
+    if (next == timers_.end()) break;
+    if (next->second.due > now_) now_ = next->second.due;
+    next->second.due += next->second.interval;
+    // The tick may stop this very timer; keep the callable alive meanwhile.
+    const std::function<void()> tick = next->second.tick;
+    tick();
+    runPosted();
+  }
+  if (target > now_) now_ = target;
+}
+
+void VirtualClock::runPosted() {
+  while (!posted_.empty()) {
+    auto task = std::move(posted_.front());
+    posted_.pop_front();
+    task();
+  }
+}
+
+}  // namespace vantorix::sim

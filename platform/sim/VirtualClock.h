@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "platform/EventLoop.h"
+
+namespace vantorix::sim {
+
+// An event loop on virtual time. Nothing happens until a test advances it;
+// then timers fire in time order (ties in the order they were started), each
+// followed by the tasks it posted.
+class VirtualClock final : public EventLoop {
+ public:
+  TimerId startTimer(int intervalMs, std::function<void()> tick) override;
+  void stopTimer(TimerId id) override;
+  void post(std::function<void()> task) override;
+  void doEvents() override;
+  void sleep(int ms) override;
+
+  // Moves time forward by ms, firing every timer that falls due on the way.
+  void advance(std::int64_t ms);
+  std::int64_t now() const { return now_; }
+  std::int64_t sleptMs() const { return slept_; }
+  std::size_t activeTimers() const { return timers_.size(); }
+
+ private:
+  struct Entry {
+    int interval;
+    std::int64_t due;
+    std::function<void()> tick;
+  };
+  void runPosted();
+
+  std::int64_t now_ = 0;
+  std::int64_t slept_ = 0;
+  TimerId nextId_ = 1;
+  std::map<TimerId, Entry> timers_;
+  std::deque<std::function<void()>> posted_;
+};
+
+}  // namespace vantorix::sim

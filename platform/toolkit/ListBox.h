@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/toolkit/Control.h"
+
+namespace vantorix {
+
+class ListBox : public Control {
+ public:
+  ListBox(Form& form, std::string name) : Control(form, ControlKind::ListBox, std::move(name)) {}
+
+  // Appends when index is absent; false when the index lies outside 0..count.
+  bool addItem(std::string item, std::optional<int> index = std::nullopt);
+  // False when the index lies outside the list.
+  bool removeItem(int index);
+  void clear();
+  int listCount() const { return static_cast<int>(items_.size()); }
+  // nullopt outside the list.
+  std::optional<std::string> list(int index) const;
+  const std::vector<std::string>& items() const { return items_; }
+  // -1 when nothing is selected.
+  int listIndex() const { return listIndex_; }
+  void setListIndex(int index);
+
+  std::function<void()> onClick;
+
+ private:
+  std::vector<std::string> items_;
+  int listIndex_ = -1;
+};
+
+}  // namespace vantorix
