@@ -8,10 +8,14 @@ namespace vantorix::sim {
 
 class SimTrayIcon final : public TrayIcon {
  public:
+  void setIcon(const IconImage* picture) override { hasIcon = picture != nullptr; }
+  void setVisible(bool value) override { visible = value; }
   void setToolTip(const std::string& text) override {
     toolTip = text;
     ++toolTipSets;
   }
+  bool hasIcon = false;
+  bool visible = false;
   std::string toolTip;
   int toolTipSets = 0;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantorix {
+
+struct FileContent {
+  std::string bytes;
+  // False when reading stopped on an error part-way: bytes holds what was read.
+  bool complete = true;
+};
+
+// Files on disk, as the program's lists, settings and language files use them.
+// Paths are UTF-8 with "/" separators.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // True for an existing regular file (not a folder).
+  virtual bool fileExists(const std::string& path) = 0;
+
+  // The whole file; nullopt when it cannot be opened (missing, a folder, no
+  // permission).
+  virtual std::optional<FileContent> readFile(const std::string& path) = 0;
+
+  // Replaces the file with bytes, atomically: a temporary file in the same
+  // folder, flushed to disk, then renamed over the old one. On any failure the
+  // old file is left whole, the temporary one removed, and false returned.
+  virtual bool writeFileAtomically(const std::string& path, std::string_view bytes) = 0;
+
+  // True when the user can create files in the folder.
+  virtual bool isWritableFolder(const std::string& path) = 0;
+
+  // Creates the folder and its missing parents; true when it exists afterwards.
+  virtual bool createFolders(const std::string& path) = 0;
+
+  // Names (not paths) of the regular files in folder matching a pattern such
+  // as "*.lng" (letter case ignored), sorted; empty when the folder cannot be
+  // read.
+  virtual std::vector<std::string> listFiles(const std::string& folder,
+                                             const std::string& pattern) = 0;
+};
+
+}  // namespace vantorix
