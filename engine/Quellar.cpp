@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/SurveyTick.h"
 #include "engine/frmKill.h"
+#include "mainwindow/BindHandlers.h"
 
 namespace vantorix {
 
 Quellar::Quellar(Services services) : svc(services), main(services.toolkit) {
-  main.tmrKiller.onTimer = [this] { tmrKiller_Timer(*this); };
+  bindMainWindow(*this);
 }
 
 Quellar::~Quellar() = default;

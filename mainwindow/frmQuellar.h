@@ -69,6 +69,11 @@ class frmQuellar : public Form {
   Menu MnuOpen;
   Menu mnuEnregistre;
 
+  // The collapsed outer height in twips, fixed at start-up.
+  int nSmallHeight = 0;
+  // True when the list menu acts on the spare list: the list box pressed last.
+  bool bDontTarget = false;
+
   // The hosted tray-icon control; a stand-in until one is attached.
   TrayIcon& tiKil() const { return *tiKil_; }
   void attachTrayIcon(std::unique_ptr<TrayIcon> tray);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/EventLoop.h"
 #include "platform/toolkit/FormView.h"
@@ -9,6 +10,10 @@ namespace vantorix {
 
 class Form;
 class Menu;
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgAnswer { Ok, Yes, No };
 
 // The window toolkit under the program's own windows.
 class Toolkit {
@@ -21,6 +26,10 @@ class Toolkit {
   // Shows the menu's visible entries at the pointer and returns once the menu
   // has closed and the chosen entry's handler has run.
   virtual void popupMenu(Form& owner, Menu& menu) = 0;
+  // A modal message box; timers keep ticking while it is open. Closing it
+  // without a button answers No (or Ok).
+  virtual MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                           const std::string& title) = 0;
 };
 
 }  // namespace vantorix

@@ -68,4 +68,11 @@ void HeadlessToolkit::popupMenu(Form&, Menu& menu) {
   if (chosen && chosen->visible() && chosen->enabled() && !chosen->isSeparator()) chosen->click();
 }
 
+MsgAnswer HeadlessToolkit::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                  const std::string& title) {
+  messages_.push_back(AskedMessage{text, buttons, icon, title});
+  if (answerMessage) return answerMessage(messages_.back());
+  return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+}
+
 }  // namespace vantorix::sim

@@ -20,6 +20,8 @@ class HeadlessToolkit final : public Toolkit {
   std::unique_ptr<FormView> createView(Form& form) override;
   void beep() override { ++beeps_; }
   void popupMenu(Form& owner, Menu& menu) override;
+  MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                   const std::string& title) override;
 
   int beeps() const { return beeps_; }
   // Names of the menus popped up, in order.
@@ -27,11 +29,22 @@ class HeadlessToolkit final : public Toolkit {
   // Picks the entry to choose from a popped-up menu; nullptr closes it.
   std::function<Menu*(Menu&)> chooseFromMenu;
 
+  struct AskedMessage {
+    std::string text;
+    MsgButtons buttons;
+    MsgIcon icon;
+    std::string title;
+  };
+  const std::vector<AskedMessage>& messages() const { return messages_; }
+  // The user's answer to the next message boxes; No (or Ok) when none is set.
+  std::function<MsgAnswer(const AskedMessage&)> answerMessage;
+
  private:
   VirtualClock& clock_;
   SimDesktop& desktop_;
   int beeps_ = 0;
   std::vector<std::string> popups_;
+  std::vector<AskedMessage> messages_;
 };
 
 }  // namespace vantorix::sim

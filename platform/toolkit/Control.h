@@ -37,6 +37,7 @@ enum class Prop {
   Picture,
   WindowState,
   Font,
+  Focus,
 };
 
 // Mouse buttons as a bit set, as the handlers receive them.

@@ -64,6 +64,11 @@ void Form::setWindowState(int state) {
   if (onResize) onResize();
 }
 
+void Form::setFocus(Control& control) {
+  focused_ = &control;
+  controlChanged(control, Prop::Focus);
+}
+
 void Form::mouseDownAt(const MouseEvent& event) {
   route(event, &Control::onMouseDown, onMouseDown);
 }
@@ -94,6 +99,7 @@ void Form::registerControl(Control& control) {
 }
 
 void Form::unregisterControl(Control& control) {
+  if (focused_ == &control) focused_ = nullptr;
   controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
   if (view_) view_->controlRemoved(control);
 }

@@ -71,6 +71,10 @@ class Form {
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
 
+  // The control that has the focus, or nullptr.
+  Control* focused() const { return focused_; }
+  void setFocus(Control& control);
+
   WindowHandle hWnd() const { return view_ ? view_->handle() : 0; }
   FormView* view() const { return view_.get(); }
 
@@ -106,6 +110,7 @@ class Form {
   std::string name_;
   std::unique_ptr<FormView> view_;
   std::vector<Control*> controls_;
+  Control* focused_ = nullptr;
   std::string caption_;
   std::string tag_;
   bool loaded_ = false;

@@ -27,17 +27,14 @@ TEST_F(Judgement, TheBandIsStrictOnEveryBound) {
   }
 }
 
-TEST_F(Judgement, ABoundThatIsNoNumberRestrictsNothing) {
-  for (const char* text : {"", "abc", " "}) {
-    app.main.txtHmax.setText(text);
-    const WindowHandle tall = browser("Haute", 300, 5000);
-    const WindowHandle flat = browser("Plate", 300, 50);
-    tick();
-    EXPECT_NE(markerFor(tall), nullptr) << '"' << text << '"';
-    EXPECT_EQ(markerFor(flat), nullptr) << "the lower bound still holds";
-    desktop.close(tall);
-    desktop.close(flat);
-  }
+TEST_F(Judgement, AnEmptiedBoundRestrictsNothing) {
+  // The field refuses other text as it is typed; an emptied field stays empty.
+  app.main.txtHmax.setText("");
+  const WindowHandle tall = browser("Haute", 300, 5000);
+  const WindowHandle flat = browser("Plate", 300, 50);
+  tick();
+  EXPECT_NE(markerFor(tall), nullptr);
+  EXPECT_EQ(markerFor(flat), nullptr) << "the lower bound still holds";
 }
 
 TEST_F(Judgement, ASparedWindowInFrontEndsEveryTickAtItself) {

@@ -1,0 +1,37 @@
+#include "mainwindow/BindHandlers.h"
+
+#include "engine/Quellar.h"
+#include "engine/SurveyTick.h"
+#include "mainwindow/ListEditing.h"
+#include "mainwindow/NumericFields.h"
+#include "mainwindow/WindowHandlers.h"
+
+namespace vantorix {
+
+void bindMainWindow(Quellar& app) {
+  frmQuellar& main = app.main;
+  Quellar* const a = &app;
+  main.tmrKiller.onTimer = [a] { tmrKiller_Timer(*a); };
+  main.onResize = [a] { Form_Resize(*a); };
+  main.cmdDetail.onClick = [a] { cmdDetail_Click(*a); };
+  main.chkEnable.onClick = [a] { chkEnable_Click(*a); };
+  main.chkSound.onClick = [a] { chkSound_Click(*a); };
+  main.chkToutes.onClick = [a] { chkToutes_Click(*a); };
+  main.Image1.onMouseDown = [a](const MouseEvent& e) { Image1_MouseDown(*a, e.button); };
+  main.Image1.onMouseUp = [a](const MouseEvent& e) { Image1_MouseUp(*a, e.button); };
+  main.txtHmin.onChange = [a] { txtHmin_Change(*a); };
+  main.txtHmax.onChange = [a] { txtHmax_Change(*a); };
+  main.txtLmin.onChange = [a] { txtLmin_Change(*a); };
+  main.txtLmax.onChange = [a] { txtLmax_Change(*a); };
+  main.txtWait.onChange = [a] { txtWait_Change(*a); };
+  main.lstKill.onMouseDown = [a](const MouseEvent&) { lstKill_MouseDown(*a); };
+  main.lstDont.onMouseDown = [a](const MouseEvent&) { lstDont_MouseDown(*a); };
+  main.lstKill.onMouseUp = [a](const MouseEvent& e) { lstKill_MouseUp(*a, e.button); };
+  main.lstDont.onMouseUp = [a](const MouseEvent& e) { lstDont_MouseUp(*a, e.button); };
+  main.mnuSup.onClick = [a] { mnuSup_Click(*a); };
+  main.mnuEfface.onClick = [a] { mnuEfface_Click(*a); };
+  main.mnuSurveil.onClick = [a] { mnuSurveil_Click(*a); };
+  main.mnuQuitter.onClick = [a] { mnuQuitter_Click(*a); };
+}
+
+}  // namespace vantorix

@@ -1,0 +1,43 @@
+#include "mainwindow/NumericFields.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/NumberText.h"
+#include "engine/Quellar.h"
+#include "platform/text/Utf8.h"
+
+namespace vantorix {
+namespace {
+
+void numericFieldChange(Quellar& app, TextBox& field, std::int32_t& variable, bool caretToEnd) {
+  if (const auto value = textToInt32(field.text())) {
+    variable = *value;
+    return;
+  }
+  if (field.text().empty()) return;
+  app.svc.toolkit.beep();
+  // Runs this handling again, which now succeeds and keeps the variable.
+  field.setText(std::to_string(variable));
+  if (caretToEnd) field.setSelStart(static_cast<int>(utf8::length(field.text())));
+}
+
+}  // namespace
+
+void txtHmin_Change(Quellar& app) {
+  numericFieldChange(app, app.main.txtHmin, app.vars.nHmin, true);
+}
+void txtHmax_Change(Quellar& app) {
+  numericFieldChange(app, app.main.txtHmax, app.vars.nHmax, true);
+}
+void txtLmin_Change(Quellar& app) {
+  numericFieldChange(app, app.main.txtLmin, app.vars.nLmin, true);
+}
+void txtLmax_Change(Quellar& app) {
+  numericFieldChange(app, app.main.txtLmax, app.vars.nLmax, true);
+}
+void txtWait_Change(Quellar& app) {
+  numericFieldChange(app, app.main.txtWait, app.vars.nWait, false);
+}
+
+}  // namespace vantorix
