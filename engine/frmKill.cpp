@@ -26,6 +26,7 @@ frmKill::frmKill(Quellar& app)
   style.resizable = false;
   style.minButton = false;
   style.maxButton = false;
+  style.alwaysOnTop = true;
   picture = "Quellar64";
   lblTime.setFont(Font{"MS Sans Serif", 12, true});
   lblTime.move(720, 0, 0, 0);

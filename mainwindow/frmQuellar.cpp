@@ -53,6 +53,7 @@ frmQuellar::frmQuellar(Toolkit& toolkit)
   setCaption("Vantorix");
   style.resizable = false;
   style.maxButton = false;
+  style.centred = true;
   move(0, 0, 6360, 7770);
 
   Label10.move(120, 120, 4900, 255);

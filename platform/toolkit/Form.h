@@ -22,6 +22,9 @@ struct FormStyle {
   bool resizable = true;
   bool minButton = true;
   bool maxButton = true;
+  bool alwaysOnTop = false;
+  // Centred on the screen when first shown.
+  bool centred = false;
 };
 
 inline constexpr int kWindowNormal = 0;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+#include "platform/EventLoop.h"
+
+namespace vantorix::qt {
+
+// The event loop of the running QApplication.
+class QtEventLoop final : public EventLoop {
+ public:
+  QtEventLoop();
+  ~QtEventLoop() override;
+
+  TimerId startTimer(int intervalMs, std::function<void()> tick) override;
+  void stopTimer(TimerId id) override;
+  void post(std::function<void()> task) override;
+  void doEvents() override;
+  void sleep(int ms) override;
+
+ private:
+  QObject context_;
+  TimerId nextId_ = 1;
+  std::map<TimerId, QTimer*> timers_;
+};
+
+}  // namespace vantorix::qt

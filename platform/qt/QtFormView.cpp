@@ -1,0 +1,374 @@
+#include "platform/qt/QtFormView.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/qt/Artwork.h"
+#include "platform/toolkit/CheckBox.h"
+#include "platform/toolkit/CommandButton.h"
+#include "platform/toolkit/Image.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/ListBox.h"
+#include "platform/toolkit/TextBox.h"
+
+namespace vantorix::qt {
+namespace {
+
+int px(int twips) {
+  return twips / kTwipsPerPixel;
+}
+int twips(int pixels) {
+  return pixels * kTwipsPerPixel;
+}
+
+int modelButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+int modelShift(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+QFont qtFont(const Font& font) {
+  // The design font is not on Linux desktops; the toolkit's sans serif stands in.
+  QFont qfont(QStringLiteral("Sans Serif"));
+  qfont.setStyleHint(QFont::SansSerif);
+  qfont.setPointSize(font.points);
+  qfont.setBold(font.bold);
+  return qfont;
+}
+
+}  // namespace
+
+// The top-level widget. It holds the form only while the view lives: after
+// an unload it is merely waiting to be deleted.
+class FormWindow final : public QWidget {
+ public:
+  explicit FormWindow(Form& form) : form_(&form) {}
+  void forget() { form_ = nullptr; }
+
+  // Presses and releases on interactive child widgets reach the model here;
+  // the widgets still handle them themselves.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto type = event->type();
+    if (form_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+      auto* source = qobject_cast<QWidget*>(watched);
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (source) deliver(type, mapFromGlobal(mouse->globalPosition().toPoint()), *mouse);
+    }
+    return false;
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    deliver(QEvent::MouseButtonPress, event->position().toPoint(), *event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    deliver(QEvent::MouseButtonRelease, event->position().toPoint(), *event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (form_) form_->unload();
+  }
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (form_ && event->type() == QEvent::WindowStateChange) {
+      const int state =
+          isMinimized() ? kWindowMinimized : (isMaximized() ? kWindowMaximized : kWindowNormal);
+      form_->setWindowState(state);
+    }
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (!form_ || form_->picture.empty()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, artwork(form_->picture));
+  }
+
+ private:
+  void deliver(QEvent::Type type, QPoint at, const QMouseEvent& mouse) {
+    if (!form_) return;
+    const MouseEvent event{modelButton(mouse.button()), modelShift(mouse.modifiers()),
+                           twips(at.x()), twips(at.y())};
+    // The handler may unload the form and with it this window's view.
+    if (type == QEvent::MouseButtonPress) {
+      form_->mouseDownAt(event);
+    } else {
+      form_->mouseUpAt(event);
+    }
+  }
+
+  Form* form_;
+};
+
+QtFormView::QtFormView(Form& form) : form_(form), window_(new FormWindow(form)) {
+  const FormStyle& style = form.style;
+  Qt::WindowFlags flags = style.showInTaskbar ? Qt::Window : Qt::Tool;
+  if (!style.titleBar) flags |= Qt::FramelessWindowHint;
+  if (style.titleBar) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+             Qt::WindowSystemMenuHint;
+    if (style.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (style.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (style.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (!style.activates) {
+    flags |= Qt::WindowDoesNotAcceptFocus;
+    window_->setAttribute(Qt::WA_ShowWithoutActivating);
+  }
+  window_->setWindowFlags(flags);
+  window_->setWindowTitle(QString::fromStdString(form.caption()));
+  window_->setAttribute(Qt::WA_QuitOnClose, false);
+  for (Control* control : form.controls()) create(*control);
+  applyGeometry();
+}
+
+QtFormView::~QtFormView() {
+  if (!window_) return;
+  window_->forget();
+  window_->hide();
+  // Possibly inside one of the window's own event handlers right now.
+  window_->deleteLater();
+}
+
+WindowHandle QtFormView::handle() const {
+  return window_ ? static_cast<WindowHandle>(window_->winId()) : 0;
+}
+
+QWidget* QtFormView::window() const {
+  return window_;
+}
+
+QWidget* QtFormView::widgetFor(const Control& control) const {
+  const auto found = widgets_.find(&control);
+  return found == widgets_.end() ? nullptr : found->second.data();
+}
+
+void QtFormView::create(Control& control) {
+  if (!window_ || !control.isPlaced()) return;
+  QWidget* widget = nullptr;
+  switch (control.kind()) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(window_);
+      const auto& model = static_cast<Label&>(control);
+      if (model.centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      // Clicks on a label go to whatever the model finds under the pointer.
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      widget = label;
+      break;
+    }
+    case ControlKind::Image: {
+      auto* image = new QLabel(window_);
+      image->setPixmap(QPixmap::fromImage(artwork(static_cast<Image&>(control).picture())));
+      image->setAttribute(Qt::WA_TransparentForMouseEvents);
+      widget = image;
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto& model = static_cast<TextBox&>(control);
+      auto* edit = new QLineEdit(window_);
+      if (model.maxLength() > 0) edit->setMaxLength(model.maxLength());
+      edit->setText(QString::fromStdString(model.text()));
+      QObject::connect(edit, &QLineEdit::textEdited, edit, [&model, edit](const QString& text) {
+        if (!model.userEdit(text.toStdString()))
+          edit->setText(QString::fromStdString(model.text()));
+      });
+      widget = edit;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto& model = static_cast<CheckBox&>(control);
+      auto* box = new QCheckBox(window_);
+      QObject::connect(box, &QCheckBox::clicked, box, [&model] { model.userClick(); });
+      widget = box;
+      break;
+    }
+    case ControlKind::CommandButton: {
+      auto& model = static_cast<CommandButton&>(control);
+      auto* button = new QPushButton(window_);
+      QObject::connect(button, &QPushButton::clicked, button, [&model] { model.click(); });
+      widget = button;
+      break;
+    }
+    case ControlKind::ListBox:
+    case ControlKind::FileListBox: {
+      auto& model = static_cast<ListBox&>(control);
+      auto* list = new QListWidget(window_);
+      QObject::connect(list, &QListWidget::currentRowChanged, list,
+                       [&model](int row) { model.setListIndex(row); });
+      list->viewport()->installEventFilter(window_);
+      widget = list;
+      break;
+    }
+    default:
+      return;
+  }
+  if (control.kind() != ControlKind::ListBox) widget->installEventFilter(window_);
+  widgets_[&control] = widget;
+  for (Prop what : {Prop::Caption, Prop::ToolTip, Prop::Font, Prop::Geometry, Prop::Text,
+                    Prop::Value, Prop::Items, Prop::Enabled, Prop::Visible}) {
+    apply(control, *widget, what);
+  }
+}
+
+void QtFormView::formChanged(Prop what) {
+  if (!window_) return;
+  switch (what) {
+    case Prop::Caption:
+      window_->setWindowTitle(QString::fromStdString(form_.caption()));
+      break;
+    case Prop::Geometry:
+      applyGeometry();
+      break;
+    case Prop::Visible:
+      if (form_.visible()) {
+        if (!shownOnce_ && form_.style.centred) {
+          const QRect screen = window_->screen()->availableGeometry();
+          window_->move(screen.center() - window_->rect().center());
+        }
+        shownOnce_ = true;
+        window_->show();
+        if (form_.style.activates) window_->activateWindow();
+      } else {
+        window_->hide();
+      }
+      break;
+    case Prop::WindowState:
+      if (form_.windowState() == kWindowMinimized && !window_->isMinimized()) {
+        window_->showMinimized();
+      } else if (form_.windowState() == kWindowNormal &&
+                 (window_->isMinimized() || window_->isMaximized())) {
+        window_->showNormal();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void QtFormView::applyGeometry() {
+  const bool framed = form_.style.titleBar;
+  const int width = px(form_.width() - (framed ? 2 * kBorderTwips : 0));
+  const int height = px(form_.height() - (framed ? kCaptionTwips + kBorderTwips : 0));
+  if (form_.style.resizable) {
+    window_->resize(width, height);
+  } else {
+    window_->setFixedSize(width, height);
+  }
+  if (!form_.style.centred || shownOnce_) window_->move(px(form_.left()), px(form_.top()));
+}
+
+void QtFormView::controlChanged(Control& control, Prop what) {
+  if (reporting_) return;
+  if (what == Prop::Focus) {
+    if (QWidget* widget = widgetFor(control)) widget->setFocus();
+    return;
+  }
+  if (QWidget* widget = widgetFor(control)) apply(control, *widget, what);
+}
+
+void QtFormView::apply(Control& control, QWidget& widget, Prop what) {
+  const QString caption = QString::fromStdString(control.caption());
+  switch (what) {
+    case Prop::Caption:
+      if (auto* label = qobject_cast<QLabel*>(&widget);
+          label && control.kind() == ControlKind::Label) {
+        label->setText(caption);
+        fitLabel(control, widget);
+      } else if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
+        box->setText(caption);
+      } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        button->setText(caption);
+      }
+      break;
+    case Prop::ToolTip:
+      widget.setToolTip(QString::fromStdString(control.toolTip()));
+      break;
+    case Prop::Visible:
+      widget.setVisible(control.visible());
+      break;
+    case Prop::Enabled:
+      widget.setEnabled(control.enabled());
+      break;
+    case Prop::Geometry:
+      widget.setGeometry(px(control.left()), px(control.top()), px(control.width()),
+                         px(control.height()));
+      break;
+    case Prop::Font:
+      if (control.kind() == ControlKind::Label) {
+        widget.setFont(qtFont(static_cast<Label&>(control).font()));
+        fitLabel(control, widget);
+      }
+      break;
+    case Prop::Text:
+    case Prop::SelStart:
+      if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        const auto& model = static_cast<TextBox&>(control);
+        const QString text = QString::fromStdString(model.text());
+        if (edit->text() != text) edit->setText(text);
+        edit->setCursorPosition(model.selStart());
+      }
+      break;
+    case Prop::Value:
+      if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
+        const int value = static_cast<CheckBox&>(control).value();
+        box->setTristate(value == 2);
+        box->setCheckState(value == 1 ? Qt::Checked
+                                      : (value == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
+      }
+      break;
+    case Prop::Items:
+    case Prop::ListIndex:
+      if (auto* list = qobject_cast<QListWidget*>(&widget)) {
+        const auto& model = static_cast<ListBox&>(control);
+        const QSignalBlocker quiet(list);
+        if (what == Prop::Items) {
+          list->clear();
+          for (const std::string& item : model.items()) list->addItem(QString::fromStdString(item));
+        }
+        list->setCurrentRow(model.listIndex());
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void QtFormView::fitLabel(Control& control, QWidget& widget) {
+  const auto& label = static_cast<Label&>(control);
+  if (!label.autoSize()) return;
+  widget.adjustSize();
+  reporting_ = true;
+  control.move(control.left(), control.top(), twips(widget.width()), twips(widget.height()));
+  reporting_ = false;
+}
+
+void QtFormView::controlAdded(Control& control) {
+  create(control);
+}
+
+void QtFormView::controlRemoved(Control& control) {
+  const auto found = widgets_.find(&control);
+  if (found == widgets_.end()) return;
+  if (found->second) found->second->deleteLater();
+  widgets_.erase(found);
+}
+
+}  // namespace vantorix::qt

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Toolkit.h"
+#include "platform/qt/QtEventLoop.h"
+
+namespace vantorix::qt {
+
+// The window toolkit on Qt Widgets; needs a running QApplication.
+class QtToolkit final : public Toolkit {
+ public:
+  EventLoop& loop() override { return loop_; }
+  std::unique_ptr<FormView> createView(Form& form) override;
+  void beep() override;
+  void popupMenu(Form& owner, Menu& menu) override;
+  MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                   const std::string& title) override;
+
+ private:
+  QtEventLoop loop_;
+};
+
+}  // namespace vantorix::qt

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/qt/QtFormView.h"
+#include "platform/qt/QtToolkit.h"
+#include "platform/toolkit/CheckBox.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/ListBox.h"
+#include "platform/toolkit/TextBox.h"
+#include "platform/toolkit/Timer.h"
+
+namespace vantorix::qt {
+namespace {
+
+class Sample : public Form {
+ public:
+  explicit Sample(Toolkit& toolkit) : Form(toolkit, "Sample") {
+    style.titleBar = false;
+    move(0, 0, 3000, 3000);
+    txt.move(150, 150, 900, 300);
+    chk.move(150, 600, 1500, 300);
+    lst.move(150, 1050, 1500, 900);
+    digits.move(2250, 0, 0, 0);
+    digits.setFont(Font{"MS Sans Serif", 12, true});
+    digits.setAutoSize(true);
+  }
+  TextBox txt{*this, "txt", "5", 2};
+  CheckBox chk{*this, "chk", "Coche"};
+  ListBox lst{*this, "lst"};
+  Label digits{*this, "digits", "42"};
+  Timer tmr{*this, "tmr", 20, true};
+};
+
+class QtBinding : public ::testing::Test {
+ protected:
+  QtBinding() {
+    form.load();
+    form.show();
+  }
+  ~QtBinding() override { form.unload(); }
+
+  QtFormView& view() { return *static_cast<QtFormView*>(form.view()); }
+  template <typename W>
+  W* widget(const Control& control) {
+    return qobject_cast<W*>(view().widgetFor(control));
+  }
+
+  QtToolkit toolkit;
+  Sample form{toolkit};
+};
+
+TEST_F(QtBinding, ControlsSitAtTheirTwipsPositionsAndShowTheModel) {
+  auto* edit = widget<QLineEdit>(form.txt);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->geometry(), QRect(10, 10, 60, 20));
+  EXPECT_EQ(edit->text(), "5");
+  EXPECT_EQ(edit->maxLength(), 2);
+  EXPECT_EQ(view().window()->size(), QSize(200, 200));
+  form.txt.setText("7");
+  EXPECT_EQ(edit->text(), "7");
+  form.lst.addItem("Un");
+  form.lst.addItem("Deux");
+  form.lst.setListIndex(1);
+  auto* list = widget<QListWidget>(form.lst);
+  EXPECT_EQ(list->count(), 2);
+  EXPECT_EQ(list->currentRow(), 1);
+  // An auto-sized label reports its measured size back to the model.
+  auto* digits = widget<QLabel>(form.digits);
+  EXPECT_EQ(form.digits.width(), digits->width() * 15);
+  EXPECT_GT(form.digits.width(), 0);
+}
+
+TEST_F(QtBinding, TypingAndClickingReachTheModelWithTheirEvents) {
+  std::vector<std::string> changes;
+  int clicks = 0;
+  form.txt.onChange = [&] { changes.push_back(form.txt.text()); };
+  form.chk.onClick = [&] { ++clicks; };
+  auto* edit = widget<QLineEdit>(form.txt);
+  edit->clear();
+  QTest::keyClicks(edit, "123");
+  EXPECT_EQ(form.txt.text(), "12") << "the length limit holds";
+  EXPECT_EQ(changes, (std::vector<std::string>{"1", "12"}));
+  QTest::mouseClick(widget<QCheckBox>(form.chk), Qt::LeftButton);
+  EXPECT_EQ(form.chk.value(), 1);
+  EXPECT_EQ(clicks, 1);
+  form.lst.addItem("Un");
+  widget<QListWidget>(form.lst)->setCurrentRow(0);
+  EXPECT_EQ(form.lst.listIndex(), 0);
+}
+
+TEST_F(QtBinding, AReleaseOverALabelReachesNobodyElsewhereTheForm) {
+  std::vector<int> released;
+  form.onMouseUp = [&](const MouseEvent& e) { released.push_back(e.button); };
+  QWidget* window = view().window();
+  const QPoint overDigits = widget<QLabel>(form.digits)->geometry().center();
+  QTest::mouseClick(window, Qt::RightButton, {}, overDigits);
+  QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 190));
+  QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(190, 190));
+  EXPECT_EQ(released, (std::vector<int>{kRightButton, kLeftButton}));
+}
+
+TEST_F(QtBinding, AHandlerMayUnloadItsOwnFormAndTimersTickOnTheRealLoop) {
+  int ticks = 0;
+  form.tmr.onTimer = [&] {
+    if (++ticks == 3) form.unload();
+  };
+  QTRY_COMPARE_WITH_TIMEOUT(form.loaded(), false, 5000);
+  QTest::qWait(100);
+  EXPECT_EQ(ticks, 3);
+  form.load();
+  form.onMouseUp = [&](const MouseEvent&) { form.unload(); };
+  QTest::mouseClick(view().window(), Qt::LeftButton, {}, QPoint(190, 190));
+  EXPECT_FALSE(form.loaded());
+  QApplication::processEvents();
+}
+
+TEST(QtEventLoopTest, PostedTasksRunAfterTheCurrentHandler) {
+  QtEventLoop loop;
+  std::vector<int> order;
+  loop.post([&] { order.push_back(2); });
+  order.push_back(1);
+  loop.doEvents();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
+}  // namespace vantorix::qt
