@@ -47,6 +47,9 @@ void frmKill::Form_Load() {
 }
 
 void frmKill::Timer1_Timer() {
+  // Without a window manager nothing keeps the marker above windows opened
+  // after it: it raises itself again at each second.
+  app_.svc.desktop.setTopmostNoActivate(hWnd());
   ++nElapsed;
   // Widened: a stored countdown near the 32-bit limit must not overflow.
   lblTime.setCaption(std::to_string(std::int64_t{app_.vars.nWait} - nElapsed));

@@ -1,5 +1,6 @@
 #include "mainwindow/BindHandlers.h"
 
+#include "engine/BrowserMenu.h"
 #include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
 #include "mainwindow/ListEditing.h"
@@ -32,6 +33,7 @@ void bindMainWindow(Quellar& app) {
   main.mnuEfface.onClick = [a] { mnuEfface_Click(*a); };
   main.mnuSurveil.onClick = [a] { mnuSurveil_Click(*a); };
   main.mnuQuitter.onClick = [a] { mnuQuitter_Click(*a); };
+  main.mnuIEtitle.onClick = [a](int index) { mnuIEtitle_Click(*a, index); };
 }
 
 }  // namespace vantorix

@@ -38,6 +38,8 @@ class HeadlessView final : public FormView {
         break;
       case Prop::Visible:
         window->visible = form_.visible();
+        // Showing a window takes the focus unless the form is made not to.
+        if (window->visible && form_.style.activates) window->activated = true;
         break;
       case Prop::WindowState:
         window->minimised = form_.windowState() == kWindowMinimized;

@@ -129,6 +129,7 @@ TEST_F(ToolkitModel, ALoadedFormIsAWindowOfTheDesktopUntilUnloaded) {
   EXPECT_FALSE(desktop.find(handle)->visible);
   form.show();
   EXPECT_TRUE(desktop.find(handle)->visible);
+  EXPECT_TRUE(desktop.find(handle)->activated);
   form.unload();
   EXPECT_EQ(desktop.find(handle), nullptr);
   EXPECT_EQ(form.hWnd(), 0);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vantorix {
+
+class Quellar;
+
+// A browser window chosen in the tray menu: shot on the spot and its size
+// learned into the kill list. Counts no hit.
+void mnuIEtitle_Click(Quellar& app, int Index);
+
+}  // namespace vantorix
