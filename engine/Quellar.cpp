@@ -21,6 +21,13 @@ frmKill& Quellar::newMarker() {
   return marker;
 }
 
+bool Quellar::isOwnWindow(WindowHandle window) const {
+  if (window == 0) return false;
+  if (main.hWnd() == window) return true;
+  return std::any_of(markers_.begin(), markers_.end(),
+                     [window](const auto& marker) { return marker->hWnd() == window; });
+}
+
 void Quellar::markerUnloaded(frmKill& marker) {
   if (frmLastKill_ == &marker) frmLastKill_ = nullptr;
   // The marker is still on the call stack of its own handler.

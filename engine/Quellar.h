@@ -40,6 +40,8 @@ class Quellar {
   // that unloaded it has returned.
   void markerUnloaded(frmKill& marker);
   const std::vector<std::unique_ptr<frmKill>>& markers() const { return markers_; }
+  // True for a window of this program: the main window or a marker.
+  bool isOwnWindow(WindowHandle window) const;
   // The marker created most recently, while it is alive.
   frmKill* frmLastKill() const { return frmLastKill_; }
 

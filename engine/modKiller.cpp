@@ -26,6 +26,9 @@ void FindIEwindows(Quellar& app) {
 }
 
 std::int32_t FindIEwindowsProc(Quellar& app, WindowHandle hwnd, std::int32_t) {
+  // The toolkit names an untitled window after the program, so a marker has a
+  // title on this desktop: the program's own windows are never judged.
+  if (app.isOwnWindow(hwnd)) return 1;
   WindowRect rect;
   const std::string text = app.svc.desktop.windowText(hwnd);
   std::string buffer(utf8::truncateChars(text, kTitleChars));

@@ -54,6 +54,7 @@ frmQuellar::frmQuellar(Toolkit& toolkit)
   style.resizable = false;
   style.maxButton = false;
   style.centred = true;
+  icon = "Quellar64";
   move(0, 0, 6360, 7770);
 
   Label10.move(120, 120, 4900, 255);

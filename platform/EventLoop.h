@@ -26,6 +26,9 @@ class EventLoop {
 
   // Blocks the thread: no timer, no input runs meanwhile.
   virtual void sleep(int ms) = 0;
+
+  // Ends the program's loop once the current handler has returned.
+  virtual void quit() = 0;
 };
 
 }  // namespace vantorix

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/EventLoop.h"
+#include "platform/IconImage.h"
 #include "platform/toolkit/FormView.h"
 
 namespace vantorix {
@@ -23,6 +24,8 @@ class Toolkit {
   virtual EventLoop& loop() = 0;
   virtual std::unique_ptr<FormView> createView(Form& form) = 0;
   virtual void beep() = 0;
+  // One of the program's pictures by name ("Quellar64"); empty when unknown.
+  virtual IconImage picture(const std::string& name) = 0;
   // Shows the menu's visible entries at the pointer and returns once the menu
   // has closed and the chosen entry's handler has run.
   virtual void popupMenu(Form& owner, Menu& menu) = 0;

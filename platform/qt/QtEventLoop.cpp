@@ -44,4 +44,9 @@ void QtEventLoop::sleep(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+void QtEventLoop::quit() {
+  QMetaObject::invokeMethod(
+      &context_, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
 }  // namespace vantorix::qt

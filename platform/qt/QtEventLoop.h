@@ -20,6 +20,7 @@ class QtEventLoop final : public EventLoop {
   void post(std::function<void()> task) override;
   void doEvents() override;
   void sleep(int ms) override;
+  void quit() override;
 
  private:
   QObject context_;

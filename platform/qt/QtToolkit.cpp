@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <map>
 
+#include "platform/qt/Artwork.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/toolkit/Menu.h"
 
@@ -17,6 +18,10 @@ std::unique_ptr<FormView> QtToolkit::createView(Form& form) {
 
 void QtToolkit::beep() {
   QApplication::beep();
+}
+
+IconImage QtToolkit::picture(const std::string& name) {
+  return toIconImage(artwork(name));
 }
 
 void QtToolkit::popupMenu(Form&, Menu& menu) {

@@ -11,6 +11,7 @@ class QtToolkit final : public Toolkit {
   EventLoop& loop() override { return loop_; }
   std::unique_ptr<FormView> createView(Form& form) override;
   void beep() override;
+  IconImage picture(const std::string& name) override;
   void popupMenu(Form& owner, Menu& menu) override;
   MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;

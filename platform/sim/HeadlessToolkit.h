@@ -19,6 +19,10 @@ class HeadlessToolkit final : public Toolkit {
   EventLoop& loop() override { return clock_; }
   std::unique_ptr<FormView> createView(Form& form) override;
   void beep() override { ++beeps_; }
+  // A one-pixel stand-in for any named picture.
+  IconImage picture(const std::string& name) override {
+    return name.empty() ? IconImage{} : IconImage{1, 1, {0xFF000000u}};
+  }
   void popupMenu(Form& owner, Menu& menu) override;
   MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;

@@ -19,12 +19,14 @@ class VirtualClock final : public EventLoop {
   void post(std::function<void()> task) override;
   void doEvents() override;
   void sleep(int ms) override;
+  void quit() override { quitRequested_ = true; }
 
   // Moves time forward by ms, firing every timer that falls due on the way.
   void advance(std::int64_t ms);
   std::int64_t now() const { return now_; }
   std::int64_t sleptMs() const { return slept_; }
   std::size_t activeTimers() const { return timers_.size(); }
+  bool quitRequested() const { return quitRequested_; }
 
  private:
   struct Entry {
@@ -36,6 +38,7 @@ class VirtualClock final : public EventLoop {
 
   std::int64_t now_ = 0;
   std::int64_t slept_ = 0;
+  bool quitRequested_ = false;
   TimerId nextId_ = 1;
   std::map<TimerId, Entry> timers_;
   std::deque<std::function<void()>> posted_;

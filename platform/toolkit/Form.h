@@ -84,6 +84,8 @@ class Form {
   FormStyle style;
   // Background picture, a resource the binding knows; drawn from the top left.
   std::string picture;
+  // The window's icon, a resource name as for picture.
+  std::string icon;
 
   const std::vector<Control*>& controls() const { return controls_; }
 

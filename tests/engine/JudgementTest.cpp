@@ -139,16 +139,22 @@ TEST_F(Judgement, MenuEntriesGrowNeverUnloadAndHideWhenTheWindowsGo) {
   EXPECT_FALSE(app.main.mnuIEtitle.element(0)->visible());
 }
 
-TEST_F(Judgement, MarkersNeverAppearInTheSurveyOrTheMenu) {
+TEST_F(Judgement, TheProgramsOwnWindowsNeverAppearInTheSurveyOrTheMenu) {
   app.main.txtTitre.setText("");  // every titled window is a browser window now
   browser("Offre", 300, 200);
   tick();
   ASSERT_EQ(app.markers().size(), 1u);
+  const frmKill& marker = *app.markers().front();
+  // As the desktop shows it: a toolkit may give an untitled window a name.
+  desktop.find(marker.hWnd())->title = "Quellar";
   tick();
+  EXPECT_EQ(app.vars.colIEwindows->Count(), 1u);
   for (const auto& w : *app.vars.colIEwindows) {
-    EXPECT_NE(w->hWnd, app.markers().front()->hWnd());
+    EXPECT_NE(w->hWnd, marker.hWnd());
+    EXPECT_NE(w->hWnd, app.main.hWnd());
   }
-  for (const std::string& caption : visibleMenuCaptions()) EXPECT_FALSE(caption.empty());
+  EXPECT_EQ(visibleMenuCaptions(), std::vector<std::string>{"Offre" + kBrowserSuffix});
+  EXPECT_EQ(app.markers().size(), 1u) << "no marker on a marker";
 }
 
 TEST_F(Judgement, NoTitleSizeOrFieldTextCrashesTheTick) {

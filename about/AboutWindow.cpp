@@ -1,0 +1,7 @@
+#include "about/AboutWindow.h"
+
+namespace vantorix {
+
+void ShowAboutModal(Quellar&) {}
+
+}  // namespace vantorix

@@ -1,0 +1,7 @@
+#include "translate/LanguageMenu.h"
+
+namespace vantorix {
+
+void FillLangMenu(Quellar&) {}
+
+}  // namespace vantorix

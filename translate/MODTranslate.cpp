@@ -1,0 +1,7 @@
+#include "translate/MODTranslate.h"
+
+namespace vantorix {
+
+void Translate(Quellar&, Form&, const std::string&) {}
+
+}  // namespace vantorix
