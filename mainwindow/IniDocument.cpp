@@ -5,7 +5,8 @@
 namespace vantorix {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+// A CR left over from a doubled line end counts as a blank too.
+constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view text) {

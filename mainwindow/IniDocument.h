@@ -26,7 +26,7 @@ class IniDocument {
 
   // Creates or replaces the value. False, changing nothing, when a name or the
   // value cannot be written as one line that reads back the same: an empty
-  // name, blanks around a name, a line end or NUL anywhere, "]" in a section
+  // name, blanks (or CR) around a name, a line end or NUL anywhere, "]" in a section
   // name, "=" in a key, a key starting with "[", ";" or "#".
   bool set(std::string_view section, std::string_view key, std::string_view value);
 

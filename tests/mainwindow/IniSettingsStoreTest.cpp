@@ -95,6 +95,7 @@ TEST_F(IniSettingsStoreTest, ReadsTheFormsPeopleAndOtherEditorsWrite) {
   const Case cases[] = {
       {"CR LF line ends", "[CONST]\r\nWAIT=6\r\nHITS=1\r\n", "6"},
       {"last line without an end", "[CONST]\nHITS=1\nWAIT=6", "6"},
+      {"CR CR LF from a doubled conversion", "[CONST]\r\r\nWAIT=6\r\r\n", "6"},
       {"last line ending in a bare CR", "[CONST]\r\nWAIT=6\r", "6"},
       {"byte-order mark", "\xEF\xBB\xBF[CONST]\nWAIT=6\n", "6"},
       {"blanks and tabs around", "  [ CONST ]  \n\t WAIT \t=\t 6 \t\n", "6"},
