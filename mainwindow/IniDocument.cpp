@@ -31,7 +31,12 @@ bool isQuoted(std::string_view text) {
 // way back.
 std::string encodeValue(std::string_view value) {
   if (isTrimmed(value) && !isQuoted(value)) return std::string(value);
-  return "\"" + std::string(value) + "\"";
+  std::string quoted;
+  quoted.reserve(value.size() + 2);
+  quoted += '"';
+  quoted += value;
+  quoted += '"';
+  return quoted;
 }
 
 std::string decodeValue(std::string_view text) {
