@@ -14,7 +14,8 @@ struct FileContent {
 };
 
 // Files on disk, as the program's lists, settings and language files use them.
-// Paths are UTF-8 with "/" separators.
+// Paths are UTF-8 with "/" separators. A folder given as "" is the root, the
+// form a program folder at the root takes.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;

@@ -6,22 +6,27 @@
 
 namespace vantorix::sim {
 
-// Application facts a test sets as it likes.
+// Facts about the program as a test sets them: an installed program in /opt
+// run by a user with the usual XDG folders, unless the test says otherwise.
 class SimAppInfo final : public AppInfo {
  public:
   std::string title() override { return titleText; }
-  std::string programFolder() override { return programFolderPath; }
-  std::string exeName() override { return "Quellar"; }
-  int versionMajor() override { return 0; }
-  int versionMinor() override { return 1; }
-  int versionRevision() override { return 0; }
-  std::string configHome() override { return configHomePath; }
-  std::string dataHome() override { return dataHomePath; }
+  std::string programFolder() override { return folder; }
+  std::string exeName() override { return exe; }
+  int versionMajor() override { return major; }
+  int versionMinor() override { return minor; }
+  int versionRevision() override { return revision; }
+  std::string configHome() override { return config; }
+  std::string dataHome() override { return data; }
 
   std::string titleText = "Vantorix";
-  std::string programFolderPath = "/opt/vantorix";
-  std::string configHomePath = "/home/user/.config";
-  std::string dataHomePath = "/home/user/.local/share";
+  std::string folder = "/opt/vantorix";
+  std::string exe = "Quellar";
+  int major = 0;
+  int minor = 1;
+  int revision = 0;
+  std::string config = "/home/user/.config";
+  std::string data = "/home/user/.local/share";
 };
 
 }  // namespace vantorix::sim

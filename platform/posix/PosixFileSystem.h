@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+#include "platform/FileSystem.h"
+
+namespace vantorix::posix {
+
+// The files of the local disk through POSIX calls. An empty folder path means
+// the root "/", the form a program folder at the root takes.
+class PosixFileSystem : public FileSystem {
+ public:
+  bool fileExists(const std::string& path) override;
+  // Reads in chunks; an error part-way gives the bytes so far, complete=false.
+  // Only regular files are opened, so a pipe or device never blocks the call.
+  std::optional<FileContent> readFile(const std::string& path) override;
+  // A symbolic link at path is kept: the file it points to is replaced. The
+  // new file keeps the old one's permission bits.
+  bool writeFileAtomically(const std::string& path, std::string_view bytes) override;
+  // Tries to create a file there (an unnamed one where the file system allows),
+  // so a read-only mount or a special folder answers false even for root.
+  bool isWritableFolder(const std::string& path) override;
+  bool createFolders(const std::string& path) override;
+  std::vector<std::string> listFiles(const std::string& folder,
+                                     const std::string& pattern) override;
+
+ protected:
+  // One read(2); tests replace it to fail part-way through a file.
+  virtual ssize_t readChunk(int fd, char* buffer, std::size_t size);
+};
+
+}  // namespace vantorix::posix

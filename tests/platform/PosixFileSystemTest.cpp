@@ -1,0 +1,174 @@
+#include "platform/posix/PosixFileSystem.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "tests/platform/TempFolder.h"
+
+namespace vantorix::posix {
+namespace {
+
+using test::entriesOf;
+using test::readText;
+using test::writeText;
+
+class PosixFileSystemTest : public ::testing::Test {
+ protected:
+  test::TempFolder temp;
+  PosixFileSystem files;
+};
+
+TEST_F(PosixFileSystemTest, ReplacesAFileWholeAndLeavesNothingBehind) {
+  const std::string path = temp / "Dadure.kil";
+  ASSERT_TRUE(files.writeFileAtomically(path, "old\r\n"));
+  ::chmod(path.c_str(), 0640);
+  ASSERT_TRUE(files.writeFileAtomically(path, "new\r\nlines\r\n"));
+
+  EXPECT_EQ(readText(path), "new\r\nlines\r\n");
+  EXPECT_EQ(entriesOf(temp.path()), std::vector<std::string>{"Dadure.kil"});
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);  // a person's choice of rights survives
+
+  ASSERT_TRUE(files.writeFileAtomically(path, ""));
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+TEST_F(PosixFileSystemTest, WritesThroughASymbolicLinkAndKeepsIt) {
+  std::filesystem::create_directory(temp / "real");
+  writeText(temp / "real/Vantorix.ini", "old");
+  std::filesystem::create_symlink(temp / "real/Vantorix.ini", temp / "link.ini");
+
+  ASSERT_TRUE(files.writeFileAtomically(temp / "link.ini", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(temp / "link.ini"));
+  EXPECT_EQ(readText(temp / "real/Vantorix.ini"), "new");
+}
+
+TEST_F(PosixFileSystemTest, AWriteThatCannotBeDoneFailsAndChangesNothing) {
+  std::filesystem::create_directory(temp / "folder.ini");
+  writeText(temp / "folder.ini/inside", "kept");
+  // Each fails for root as well.
+  const std::string targets[] = {
+      temp / "missing/Vantorix.ini",  // no such folder
+      temp / "folder.ini",            // a folder where the file should be
+      "/proc/vantorix-test.ini",      // a folder nobody can create files in
+      "",
+  };
+  for (const std::string& target : targets) {
+    EXPECT_FALSE(files.writeFileAtomically(target, "bytes")) << target;
+  }
+  EXPECT_EQ(entriesOf(temp.path()), std::vector<std::string>{"folder.ini"});
+  EXPECT_EQ(readText(temp / "folder.ini/inside"), "kept");
+}
+
+TEST_F(PosixFileSystemTest, AWriteFailingPartWayLeavesTheOldFileWhole) {
+  const std::string path = temp / "VezAr.nml";
+  writeText(path, "the old list\r\n");
+  {
+    test::FileSizeLimit limit(1000);
+    EXPECT_FALSE(files.writeFileAtomically(path, std::string(5000, 'x')));
+  }
+  EXPECT_EQ(readText(path), "the old list\r\n");
+  EXPECT_EQ(entriesOf(temp.path()), std::vector<std::string>{"VezAr.nml"});
+}
+
+// Reads like the real thing until the call given, which fails as a disk
+// error would.
+class FailingReads final : public PosixFileSystem {
+ public:
+  explicit FailingReads(int failingCall) : failingCall_(failingCall) {}
+
+ protected:
+  ssize_t readChunk(int fd, char* buffer, std::size_t size) override {
+    if (++calls_ == failingCall_) {
+      errno = EIO;
+      return -1;
+    }
+    return PosixFileSystem::readChunk(fd, buffer, size);
+  }
+
+ private:
+  int failingCall_;
+  int calls_ = 0;
+};
+
+TEST_F(PosixFileSystemTest, ReadsWholeFilesAndReportsAReadFailingPartWay) {
+  std::string big;
+  for (int i = 0; i < 200000; ++i) big.push_back(static_cast<char>('a' + i % 26));
+  writeText(temp / "big", big);
+
+  const auto whole = files.readFile(temp / "big");
+  ASSERT_TRUE(whole);
+  EXPECT_TRUE(whole->complete);
+  EXPECT_EQ(whole->bytes, big);
+
+  FailingReads failing(2);
+  const auto part = failing.readFile(temp / "big");
+  ASSERT_TRUE(part);
+  EXPECT_FALSE(part->complete);
+  ASSERT_GT(part->bytes.size(), 0u);
+  ASSERT_LT(part->bytes.size(), big.size());
+  EXPECT_EQ(part->bytes, big.substr(0, part->bytes.size()));
+
+  // A file the kernel refuses to read from its first byte.
+  const auto memory = files.readFile("/proc/self/mem");
+  ASSERT_TRUE(memory);
+  EXPECT_FALSE(memory->complete);
+  EXPECT_EQ(memory->bytes, "");
+}
+
+TEST_F(PosixFileSystemTest, OnlyRegularFilesAreReadAndNothingBlocks) {
+  std::filesystem::create_directory(temp / "folder");
+  ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
+  writeText(temp / "file", "x");
+
+  EXPECT_FALSE(files.readFile(temp / "missing"));
+  EXPECT_FALSE(files.readFile(temp / "folder"));
+  EXPECT_FALSE(files.readFile(temp / "pipe"));  // would wait for a writer if opened plainly
+  EXPECT_TRUE(files.fileExists(temp / "file"));
+  EXPECT_FALSE(files.fileExists(temp / "folder"));
+  EXPECT_FALSE(files.fileExists(temp / "pipe"));
+  EXPECT_FALSE(files.fileExists(temp / "missing"));
+}
+
+TEST_F(PosixFileSystemTest, ListsMatchingRegularFilesIgnoringCaseSorted) {
+  for (const char* name : {"Francais.lng", "ENGLISH.LNG", "Deutsch.Lng", "notes.txt", "lng",
+                           "Francais.lng.bak", ".hidden.lng"}) {
+    writeText(temp / name, "x");
+  }
+  std::filesystem::create_directory(temp / "folder.lng");
+  std::filesystem::create_symlink(temp / "Francais.lng", temp / "link.lng");
+
+  EXPECT_EQ(files.listFiles(temp.path(), "*.lng"),
+            (std::vector<std::string>{".hidden.lng", "Deutsch.Lng", "ENGLISH.LNG", "Francais.lng",
+                                      "link.lng"}));
+  EXPECT_EQ(files.listFiles(temp.path(), "*.*").size(), 8u);
+  EXPECT_TRUE(files.listFiles(temp / "missing", "*.lng").empty());
+}
+
+TEST_F(PosixFileSystemTest, TellsWritableFoldersEvenForRoot) {
+  writeText(temp / "file", "x");
+  EXPECT_TRUE(files.isWritableFolder(temp.path()));
+  EXPECT_FALSE(files.isWritableFolder("/proc"));  // no file can be created there
+  EXPECT_FALSE(files.isWritableFolder(temp / "file"));
+  EXPECT_FALSE(files.isWritableFolder(temp / "missing"));
+  EXPECT_EQ(entriesOf(temp.path()), std::vector<std::string>{"file"});  // no probe left
+}
+
+TEST_F(PosixFileSystemTest, CreatesFoldersWithTheirParents) {
+  EXPECT_TRUE(files.createFolders(temp / "a/b/c"));
+  EXPECT_TRUE(std::filesystem::is_directory(temp / "a/b/c"));
+  EXPECT_TRUE(files.createFolders(temp / "a/b/c"));
+
+  writeText(temp / "file", "x");
+  EXPECT_FALSE(files.createFolders(temp / "file/sub"));
+  EXPECT_FALSE(files.createFolders(temp / "file"));
+  EXPECT_FALSE(files.createFolders("/proc/vantorix-test"));
+}
+
+}  // namespace
+}  // namespace vantorix::posix
