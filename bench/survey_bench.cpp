@@ -7,7 +7,11 @@
 
 #include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
+#include "mainwindow/IniSettingsStore.h"
 #include "platform/sim/HeadlessToolkit.h"
+#include "platform/sim/MemoryFileSystem.h"
+#include "platform/sim/ScriptedFileChooser.h"
+#include "platform/sim/SimAppInfo.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimSound.h"
 
@@ -21,7 +25,11 @@ void SurveyAndJudge(benchmark::State& state) {
   sim::SimDesktop desktop;
   sim::HeadlessToolkit toolkit(clock, desktop);
   sim::SimSound sound;
-  Quellar app(Services{desktop, sound, toolkit});
+  sim::MemoryFileSystem files;
+  sim::SimAppInfo info;
+  IniSettingsStore settings(files, info.configHome());
+  sim::ScriptedFileChooser chooser;
+  Quellar app(Services{desktop, sound, toolkit, files, settings, info, chooser});
   app.main.chkEnable.setValue(1);
   // One window in ten is a browser window, too large for the band, so every
   // tick judges it in full and none is ever marked or shot.

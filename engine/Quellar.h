@@ -5,7 +5,11 @@
 
 #include "engine/ProgramState.h"
 #include "mainwindow/frmQuellar.h"
+#include "platform/AppInfo.h"
 #include "platform/DesktopWindows.h"
+#include "platform/FileChooser.h"
+#include "platform/FileSystem.h"
+#include "platform/SettingsStore.h"
 #include "platform/Sound.h"
 #include "platform/Toolkit.h"
 
@@ -18,6 +22,10 @@ struct Services {
   DesktopWindows& desktop;
   Sound& sound;
   Toolkit& toolkit;
+  FileSystem& files;
+  SettingsStore& settings;
+  AppInfo& appInfo;
+  FileChooser& chooser;
 };
 
 // The running program: its services, its program-wide state, its main window

@@ -3,8 +3,10 @@
 #include "engine/BrowserMenu.h"
 #include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
+#include "mainwindow/ListCommands.h"
 #include "mainwindow/ListEditing.h"
 #include "mainwindow/NumericFields.h"
+#include "mainwindow/StartUp.h"
 #include "mainwindow/WindowHandlers.h"
 
 namespace vantorix {
@@ -12,6 +14,10 @@ namespace vantorix {
 void bindMainWindow(Quellar& app) {
   frmQuellar& main = app.main;
   Quellar* const a = &app;
+  main.onLoad = [a] { Form_Load(*a); };
+  // Quitting, closing the window and the end of the session all come here;
+  // none of them can be cancelled.
+  main.onUnload = [a](bool&) { Form_Unload(*a); };
   main.tmrKiller.onTimer = [a] { tmrKiller_Timer(*a); };
   main.onResize = [a] { Form_Resize(*a); };
   main.cmdDetail.onClick = [a] { cmdDetail_Click(*a); };
@@ -31,6 +37,9 @@ void bindMainWindow(Quellar& app) {
   main.lstDont.onMouseUp = [a](const MouseEvent& e) { lstDont_MouseUp(*a, e.button); };
   main.mnuSup.onClick = [a] { mnuSup_Click(*a); };
   main.mnuEfface.onClick = [a] { mnuEfface_Click(*a); };
+  main.MnuOpen.onClick = [a] { MnuOpen_Click(*a); };
+  main.mnuEnregistre.onClick = [a] { mnuEnregistre_Click(*a); };
+  main.cmdWav.onClick = [a] { cmdWav_Click(*a); };
   main.mnuSurveil.onClick = [a] { mnuSurveil_Click(*a); };
   main.mnuQuitter.onClick = [a] { mnuQuitter_Click(*a); };
   main.mnuIEtitle.onClick = [a](int index) { mnuIEtitle_Click(*a, index); };

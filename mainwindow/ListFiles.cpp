@@ -46,10 +46,12 @@ std::string joinListLines(const std::vector<std::string>& entries) {
 
 void LoadKillList(Quellar& app) {
   for (std::string& line : readListFile(app.svc.files, app.vars.sKillFile)) {
-    // The size key is the text before the first blank; a line without one has none.
+    // The size key is the text before the first blank; a line without one,
+    // or starting with one, has none.
     const auto blank = line.find(' ');
-    if (blank != std::string::npos)
+    if (blank != std::string::npos && blank > 0) {
       app.vars.colKill.Add(1, std::string_view(line).substr(0, blank));
+    }
     app.main.lstKill.addItem(std::move(line));
   }
 }

@@ -4,7 +4,11 @@
 
 #include "engine/Quellar.h"
 #include "engine/modKiller.h"
+#include "mainwindow/IniSettingsStore.h"
 #include "platform/sim/HeadlessToolkit.h"
+#include "platform/sim/MemoryFileSystem.h"
+#include "platform/sim/ScriptedFileChooser.h"
+#include "platform/sim/SimAppInfo.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimSound.h"
 
@@ -17,7 +21,13 @@ int main() {
   sim::SimDesktop desktop;
   sim::HeadlessToolkit toolkit(clock, desktop);
   sim::SimSound sound;
-  Quellar app(Services{desktop, sound, toolkit});
+  sim::MemoryFileSystem files;
+  sim::SimAppInfo info;
+  IniSettingsStore settings(files, info.configHome());
+  sim::ScriptedFileChooser chooser;
+  Quellar app(Services{desktop, sound, toolkit, files, settings, info, chooser});
+  app.main.onLoad = nullptr;
+  app.main.onUnload = nullptr;
   app.vars.nWait = 5;
   app.vars.sWavFile = "Shoot.wav";
   app.main.chkEnable.setValue(1);

@@ -9,7 +9,11 @@
 #include "engine/Quellar.h"
 #include "engine/frmKill.h"
 #include "engine/modKiller.h"
+#include "mainwindow/IniSettingsStore.h"
 #include "platform/sim/HeadlessToolkit.h"
+#include "platform/sim/MemoryFileSystem.h"
+#include "platform/sim/ScriptedFileChooser.h"
+#include "platform/sim/SimAppInfo.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimSound.h"
 #include "platform/sim/SimTrayIcon.h"
@@ -18,11 +22,14 @@ namespace vantorix::test {
 
 inline const std::string kBrowserSuffix = " - Microsoft Internet Explorer";
 
-// The program on a simulated desktop, started as far as the engine needs:
-// monitoring on, countdown 5, the design band 50..300 high and 100..500 wide.
+// The program on a simulated desktop, with its files and settings in memory,
+// started as far as the engine needs (no start-up sequence): monitoring on,
+// countdown 5, the design band 50..300 high and 100..500 wide.
 class EngineFixture : public ::testing::Test {
  protected:
   EngineFixture() {
+    app.main.onLoad = nullptr;
+    app.main.onUnload = nullptr;
     auto trayIcon = std::make_unique<sim::SimTrayIcon>();
     tray = trayIcon.get();
     app.main.attachTrayIcon(std::move(trayIcon));
@@ -70,7 +77,11 @@ class EngineFixture : public ::testing::Test {
   sim::SimDesktop desktop;
   sim::HeadlessToolkit toolkit{clock, desktop};
   sim::SimSound sound;
-  Quellar app{Services{desktop, sound, toolkit}};
+  sim::MemoryFileSystem files;
+  sim::SimAppInfo info;
+  IniSettingsStore settings{files, info.configHome()};
+  sim::ScriptedFileChooser chooser;
+  Quellar app{Services{desktop, sound, toolkit, files, settings, info, chooser}};
   sim::SimTrayIcon* tray = nullptr;
 };
 

@@ -1,0 +1,126 @@
+#include "mainwindow/StartUp.h"
+
+#include <string>
+
+#include "about/AboutWindow.h"
+#include "engine/NumberText.h"
+#include "engine/Quellar.h"
+#include "engine/ShotEffects.h"
+#include "engine/frmKill.h"
+#include "engine/modKiller.h"
+#include "mainwindow/ListFiles.h"
+#include "mainwindow/SettingsTable.h"
+#include "translate/LanguageMenu.h"
+#include "translate/MODTranslate.h"
+
+namespace vantorix {
+namespace {
+
+constexpr int kCollapsedMargin = 450;
+constexpr int kShutDownPauseMs = 2000;
+
+std::string read(Quellar& app, const Setting& setting, const DefaultFolders& folders) {
+  return readSetting(app.svc.settings, app.svc.appInfo, setting, folders);
+}
+
+void write(Quellar& app, const Setting& setting, const std::string& value) {
+  writeSetting(app.svc.settings, app.svc.appInfo, setting, value);
+}
+
+// A stored number that is no number gives the first-run value instead: the
+// store is a file a person may edit.
+std::int32_t readNumber(Quellar& app, const Setting& setting, const DefaultFolders& folders) {
+  if (const auto value = textToInt32(read(app, setting, folders))) return *value;
+  return textToInt32(resolve(setting.firstRun, folders)).value_or(0);
+}
+
+void firstRun(Quellar& app, const DefaultFolders& folders) {
+  using namespace settings;
+  for (const Setting& setting :
+       {kWav, kWork, kWait, kHits, kHmin, kHmax, kLmin, kLmax, kKillTxt, kNotMeTxt}) {
+    writeFirstRunValue(app.svc.settings, app.svc.appInfo, setting, folders);
+  }
+  app.vars.sWavFile = read(app, kWav, folders);
+  // The About window reads INIT itself and must still see the first run.
+  ShowAboutModal(app);
+  writeFirstRunValue(app.svc.settings, app.svc.appInfo, kInit, folders);
+}
+
+}  // namespace
+
+void Form_Load(Quellar& app) {
+  using namespace settings;
+  frmQuellar& main = app.main;
+  ProgramState& vars = app.vars;
+  const DefaultFolders folders = defaultFolders(app.svc.appInfo, app.svc.files);
+
+  const IconImage icon = app.svc.toolkit.picture(main.icon);
+  main.tiKil().setIcon(&icon);
+  main.tiKil().setVisible(true);
+
+  main.nSmallHeight = main.cmdDetail.top() + main.cmdDetail.height() + kCollapsedMargin;
+  main.setHeight(main.nSmallHeight);
+
+  FindIEwindows(app);
+
+  if (read(app, kInit, folders) == "0") firstRun(app, folders);
+
+  vars.nWait = readNumber(app, kWait, folders);
+  main.txtWait.setText(std::to_string(vars.nWait));
+  vars.sWavFile = read(app, kWav, folders);
+
+  // A check box holds 0, 1 or 2; anything else stored means the default.
+  const std::int32_t work = readNumber(app, kWork, folders);
+  main.chkEnable.setValue(work >= 0 && work <= 2 ? work : 1);
+  main.mnuSurveil.setChecked(main.chkEnable.value() == 1);
+
+  vars.nHits = readNumber(app, kHits, folders);
+  main.lblHits.setCaption(std::to_string(vars.nHits) + " Hits");
+
+  vars.sKillFile = read(app, kKillTxt, folders);
+  vars.sDontFile = read(app, kNotMeTxt, folders);
+
+  main.txtHmax.setText(read(app, kHmax, folders));
+  main.txtHmin.setText(read(app, kHmin, folders));
+  main.txtLmax.setText(read(app, kLmax, folders));
+  main.txtLmin.setText(read(app, kLmin, folders));
+
+  LoadLists(app);
+  SndPlay(app);
+  main.show();
+  vars.sLngFile = read(app, kLng, folders);
+  app.svc.toolkit.loop().doEvents();
+  Translate(app, main, vars.sLngFile);
+  FillLangMenu(app);
+}
+
+void Form_Unload(Quellar& app) {
+  using namespace settings;
+  frmQuellar& main = app.main;
+  ProgramState& vars = app.vars;
+
+  // A marker outliving the main window would reach for lists and counters
+  // that are gone: close them all, without a shot. The events let through
+  // below must not judge windows and mark new ones meanwhile.
+  main.tmrKiller.setEnabled(false);
+  for (const auto& marker : app.markers()) marker->unload();
+
+  main.hide();
+  app.svc.toolkit.loop().doEvents();
+  SndPlay(app);
+  SaveLists(app);
+  write(app, kWork, std::to_string(main.chkEnable.value()));
+  write(app, kWav, vars.sWavFile);
+  write(app, kHits, std::to_string(vars.nHits));
+  write(app, kKillTxt, vars.sKillFile);
+  write(app, kNotMeTxt, vars.sDontFile);
+  write(app, kWait, std::to_string(vars.nWait));
+  write(app, kLng, vars.sLngFile);
+  main.tiKil().setVisible(false);
+  // The shot sound plays on meanwhile.
+  app.svc.toolkit.loop().sleep(kShutDownPauseMs);
+  app.svc.toolkit.loop().doEvents();
+  app.svc.toolkit.loop().quit();
+}
+
+}  // namespace vantorix

@@ -1,0 +1,147 @@
+#include "mainwindow/ListFiles.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/Quellar.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace vantorix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lists on real files in a fresh temporary folder.
+class ListFilesOnDisk : public EngineFixture {
+ protected:
+  ListFilesOnDisk() {
+    char pattern[] = "/tmp/vantorix-lists-XXXXXX";
+    folder = mkdtemp(pattern);
+    disk.vars.sKillFile = folder + "/Dadure.kil";
+    disk.vars.sDontFile = folder + "/VezAr.nml";
+  }
+  ~ListFilesOnDisk() override { fs::remove_all(folder); }
+
+  static void put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  std::string folder;
+  posix::PosixFileSystem realFiles;
+  Quellar disk{Services{desktop, sound, toolkit, realFiles, settings, info, chooser}};
+};
+
+TEST_F(ListFilesOnDisk, RoundTripsByteForByte) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> entries;
+    std::string saved;  // the bytes written back
+  };
+  const Case cases[] = {
+      {"CR LF",
+       "468-60 X\r\n468-60 Y\r\nsansblanc\r\n",
+       {"468-60 X", "468-60 Y", "sansblanc"},
+       "468-60 X\r\n468-60 Y\r\nsansblanc\r\n"},
+      {"LF", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
+      {"CR", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
+      {"mixed ends", "a\r\nb\nc\rd", {"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd\r\n"},
+      {"blanks at both ends", "  a b  \r\n", {"  a b  "}, "  a b  \r\n"},
+      {"empty lines", "a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}, "a\r\n\r\n\r\nb\r\n"},
+      {"only an empty line", "\r\n", {""}, "\r\n"},
+      {"no final line end", "a\r\nb", {"a", "b"}, "a\r\nb\r\n"},
+      {"zero bytes", "", {}, ""},
+      {"Windows-1252 accents",
+       "300-200 Fen\xeatre \x80\r\n",
+       {"300-200 Fenêtre €"},
+       "300-200 Fen\xc3\xaatre \xe2\x82\xac\r\n"},
+      {"UTF-8 kept", "Été\r\n", {"Été"}, "Été\r\n"},
+  };
+  for (const auto& c : cases) {
+    put(disk.vars.sKillFile, c.bytes);
+    put(disk.vars.sDontFile, c.bytes);
+    disk.main.lstKill.clear();
+    disk.main.lstDont.clear();
+    LoadLists(disk);
+    EXPECT_EQ(disk.main.lstKill.items(), c.entries) << c.what;
+    EXPECT_EQ(disk.main.lstDont.items(), c.entries) << c.what;
+    fs::remove(disk.vars.sKillFile);
+    SaveLists(disk);
+    EXPECT_EQ(get(disk.vars.sKillFile), c.saved) << c.what;
+    EXPECT_EQ(get(disk.vars.sDontFile), c.saved) << c.what;
+  }
+}
+
+TEST_F(ListFilesOnDisk, LookupsTakeKeysOnceAndSkipKeylessLines) {
+  put(disk.vars.sKillFile, "468-60 X\r\n468-60 Y\r\nsansblanc\r\n 12 lead blank\r\n");
+  put(disk.vars.sDontFile, "Amie\r\nAMIE\r\n");
+  LoadLists(disk);
+  EXPECT_EQ(disk.vars.colKill.Count(), 1u);
+  EXPECT_TRUE(disk.vars.colKill.Item("468-60").has_value());
+  EXPECT_EQ(disk.main.lstDont.listCount(), 2);
+  EXPECT_EQ(disk.vars.colDont.Count(), 1u);
+  EXPECT_EQ(disk.vars.colDont.Item("amie"), "no");
+}
+
+TEST_F(ListFilesOnDisk, MissingFilesAndFoldersInPlaceOfFilesLeaveTheListsAlone) {
+  disk.main.lstKill.addItem("kept");
+  disk.vars.sDontFile = folder;  // a folder where a file should be
+  LoadLists(disk);
+  EXPECT_EQ(disk.main.lstKill.items(), std::vector<std::string>{"kept"});
+  EXPECT_TRUE(disk.main.lstDont.items().empty());
+  SaveLists(disk);
+  EXPECT_EQ(get(disk.vars.sKillFile), "kept\r\n") << "the other list is still saved";
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// Failures a disk can produce, in memory.
+class ListFilesInMemory : public EngineFixture {};
+
+TEST_F(ListFilesInMemory, AFileThatCannotBeWrittenKeepsItsOldVersionWhole) {
+  files.addFile("/lists/Dadure.kil", "old\r\n");
+  files.addFile("/lists/VezAr.nml", "old too\r\n");
+  app.vars.sKillFile = "/lists/Dadure.kil";
+  app.vars.sDontFile = "/lists/VezAr.nml";
+  app.main.lstKill.addItem("new");
+  app.main.lstDont.addItem("new too");
+  files.failWritesTo("/lists/Dadure.kil");
+  SaveLists(app);
+  EXPECT_EQ(files.file("/lists/Dadure.kil"), "old\r\n");
+  EXPECT_EQ(files.file("/lists/VezAr.nml"), "new too\r\n");
+
+  files.setFreeSpace(3);  // a full disk
+  app.main.lstDont.addItem("more");
+  SaveLists(app);
+  EXPECT_EQ(files.file("/lists/VezAr.nml"), "new too\r\n");
+}
+
+TEST_F(ListFilesInMemory, AReadFailingPartWayKeepsTheLinesReadSoFar) {
+  files.addFile("/lists/VezAr.nml", "Une\r\nDeux\r\nTrois\r\n");
+  files.failReadAfter("/lists/VezAr.nml", 9);  // inside "Deux"
+  app.vars.sDontFile = "/lists/VezAr.nml";
+  LoadLists(app);
+  EXPECT_EQ(app.main.lstDont.items(), std::vector<std::string>{"Une"});
+  files.addFile("/lists/Dadure.kil", "300-200 a\r\n");
+  files.failReadsOf("/lists/Dadure.kil");
+  app.vars.sKillFile = "/lists/Dadure.kil";
+  LoadLists(app);
+  EXPECT_TRUE(app.main.lstKill.items().empty());
+}
+
+TEST(ListLines, ManyEntriesAreNeitherCappedNorLost) {
+  std::vector<std::string> entries(40000, "x");
+  EXPECT_EQ(splitListLines(joinListLines(entries)).size(), 40000u);
+}
+
+}  // namespace
+}  // namespace vantorix::test

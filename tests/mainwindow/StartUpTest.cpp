@@ -1,0 +1,161 @@
+#include "mainwindow/StartUp.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ShotEffects.h"
+#include "mainwindow/IniSettingsStore.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace vantorix::test {
+namespace {
+
+// Records the order of the writes on their way to the real store.
+class RecordingStore final : public SettingsStore {
+ public:
+  explicit RecordingStore(SettingsStore& inner) : inner_(inner) {}
+  std::string read(const std::string& application, const std::string& section,
+                   const std::string& key, const std::string& defaultValue) override {
+    return inner_.read(application, section, key, defaultValue);
+  }
+  bool write(const std::string& application, const std::string& section, const std::string& key,
+             const std::string& value) override {
+    writes.push_back(section + "/" + key + "=" + value);
+    return inner_.write(application, section, key, value);
+  }
+  std::vector<std::string> writes;
+
+ private:
+  SettingsStore& inner_;
+};
+
+class StartUp : public EngineFixture {
+ protected:
+  // The fixture's own program stays out of the way; the program folder is
+  // one the user can write to, as where it was built or unpacked.
+  StartUp() {
+    app.main.unload();
+    files.addFolder(info.programFolder());
+  }
+
+  // A fresh run of the program on the same files and store.
+  std::unique_ptr<Quellar> restart() {
+    auto next = std::make_unique<Quellar>(
+        Services{desktop, sound, toolkit, files, recording, info, chooser});
+    next->main.load();
+    return next;
+  }
+  std::string stored(const std::string& section, const std::string& key) {
+    return store.read("Vantorix", section, key, "<absent>");
+  }
+
+  IniSettingsStore store{files, info.configHome()};
+  RecordingStore recording{store};
+};
+
+TEST_F(StartUp, FirstRunWritesEveryDefaultThenShowsThem) {
+  auto run = restart();
+  const std::string folder = info.programFolder();
+  const std::vector<std::string> expected{"FILES/WAV=" + folder + "/Shoot.wav",
+                                          "CONST/WORK=1",
+                                          "CONST/WAIT=5",
+                                          "CONST/HITS=0",
+                                          "VALUE/Hmin=50",
+                                          "VALUE/Hmax=400",
+                                          "VALUE/Lmin=50",
+                                          "VALUE/Lmax=650",
+                                          "FILES/KILLTXT=" + folder + "/Dadure.kil",
+                                          "FILES/NOTMETXT=" + folder + "/VezAr.nml",
+                                          "CONST/INIT=1"};
+  EXPECT_EQ(recording.writes, expected);
+  EXPECT_EQ(stored("FILES", "LNG"), "<absent>");
+
+  const frmQuellar& main = run->main;
+  EXPECT_EQ(main.txtWait.text(), "5");
+  EXPECT_EQ(main.txtHmin.text(), "50");
+  EXPECT_EQ(main.txtHmax.text(), "400");
+  EXPECT_EQ(main.txtLmin.text(), "50");
+  EXPECT_EQ(main.txtLmax.text(), "650");
+  EXPECT_EQ((std::vector<int>{run->vars.nWait, run->vars.nHmin, run->vars.nHmax, run->vars.nLmin,
+                              run->vars.nLmax}),
+            (std::vector<int>{5, 50, 400, 50, 650}));
+  EXPECT_EQ(main.lblHits.caption(), "0 Hits");
+  EXPECT_EQ(main.chkEnable.value(), 1);
+  EXPECT_TRUE(main.mnuSurveil.checked());
+  EXPECT_EQ(run->vars.sKillFile, folder + "/Dadure.kil");
+  EXPECT_EQ(run->vars.sLngFile, folder + "/Francais.lng");
+  EXPECT_TRUE(main.visible());
+  EXPECT_EQ(main.height(), 2505) << "starts collapsed";
+  EXPECT_EQ(sound.played, std::vector<std::string>{folder + "/Shoot.wav"});
+}
+
+TEST_F(StartUp, ARestartBringsBackTheStoredBandAndEverythingQuittingSaved) {
+  {
+    auto run = restart();
+    run->main.txtHmin.setText("80");
+    run->main.txtWait.setText("3");
+    AddKill(*run);
+    AddKill(*run);
+    run->main.chkEnable.setValue(0);
+    run->vars.sWavFile = "/sons/pan.wav";
+    run->vars.sKillFile = "/listes/a.kil";
+    run->main.cmdDetail.click();
+    run->main.unload();
+  }
+  recording.writes.clear();
+  auto run = restart();
+  EXPECT_TRUE(recording.writes.empty()) << "no second first run";
+  EXPECT_EQ(run->main.txtHmin.text(), "50");
+  EXPECT_EQ(run->vars.nHmin, 50);
+  EXPECT_EQ(run->vars.nWait, 3);
+  EXPECT_EQ(run->main.lblHits.caption(), "2 Hits");
+  EXPECT_EQ(run->main.chkEnable.value(), 0);
+  EXPECT_FALSE(run->main.mnuSurveil.checked());
+  EXPECT_EQ(run->vars.sWavFile, "/sons/pan.wav");
+  EXPECT_EQ(run->vars.sKillFile, "/listes/a.kil");
+  EXPECT_EQ(run->main.height(), 2505);
+  EXPECT_EQ(stored("FILES", "LNG"), info.programFolder() + "/Francais.lng");
+}
+
+TEST_F(StartUp, QuittingClosesMarkersSavesTheListsAndTakesTheTrayIconAway) {
+  auto run = restart();
+  sim::SimTrayIcon* tray = nullptr;
+  {
+    auto icon = std::make_unique<sim::SimTrayIcon>();
+    tray = icon.get();
+    icon->setVisible(true);
+    run->main.attachTrayIcon(std::move(icon));
+  }
+  const WindowHandle offre = browser("Offre", 300, 200);
+  tick();
+  ASSERT_EQ(run->markers().size(), 1u);
+  run->main.lstDont.addItem("Amie");
+  const auto playedBefore = sound.played.size();
+  run->main.unload();
+  EXPECT_TRUE(run->markers().empty());
+  EXPECT_EQ(run->vars.colMarked.Count(), 0u);
+  EXPECT_EQ(closeRequests(offre), 0) << "closed without a shot";
+  EXPECT_EQ(sound.played.size(), playedBefore + 1);
+  EXPECT_EQ(files.file(info.programFolder() + "/VezAr.nml"), "Amie\r\n");
+  EXPECT_FALSE(tray->visible);
+  EXPECT_EQ(clock.sleptMs(), 2000);
+  EXPECT_TRUE(clock.quitRequested());
+  EXPECT_FALSE(run->main.visible());
+}
+
+TEST_F(StartUp, StoredTextThatIsNoNumberGivesTheFirstRunValues) {
+  restart()->main.unload();
+  store.write("Vantorix", "CONST", "WAIT", "abc");
+  store.write("Vantorix", "CONST", "WORK", "7");
+  store.write("Vantorix", "CONST", "HITS", "\xff\xfe");
+  store.write("Vantorix", "VALUE", "Hmax", "");
+  auto run = restart();
+  EXPECT_EQ(run->vars.nWait, 5);
+  EXPECT_EQ(run->main.chkEnable.value(), 1);
+  EXPECT_EQ(run->vars.nHits, 0);
+  EXPECT_EQ(run->main.txtHmax.text(), "");
+}
+
+}  // namespace
+}  // namespace vantorix::test
