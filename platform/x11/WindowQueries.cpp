@@ -1,0 +1,66 @@
+#include "platform/x11/WindowQueries.h"
+
+#include <string_view>
+
+#include "platform/x11/TitleText.h"
+
+namespace vantorix::x11 {
+namespace {
+
+// Titles are cut to 199 characters by the survey; 1 KiB holds that many even
+// in four-byte characters, and keeps a hostile title from costing more.
+constexpr std::uint32_t kTitleLongs = 256;
+
+std::string_view bytesOf(const xcb_get_property_reply_t* r) {
+  const auto bytes = propertyValues<char>(r);
+  return {bytes.data(), bytes.size()};
+}
+
+bool wasCut(const xcb_get_property_reply_t* r) {
+  return r->bytes_after > 0;
+}
+
+}  // namespace
+
+TitleQuery::TitleQuery(XcbConnection& connection, xcb_window_t window)
+    : netWmName_(connection.get(),
+                 xcb_get_property(connection.get(), 0, window, connection.ewmh()._NET_WM_NAME,
+                                  connection.ewmh().UTF8_STRING, 0, kTitleLongs)),
+      wmName_(connection.get(), xcb_get_property(connection.get(), 0, window, XCB_ATOM_WM_NAME,
+                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, kTitleLongs)) {}
+
+std::string TitleQuery::collect(XcbConnection& connection) {
+  const auto netWmName = netWmName_.get();
+  const auto wmName = wmName_.get();
+
+  // _NET_WM_NAME of another type comes back empty, and is no title.
+  const std::string_view utf8 = bytesOf(netWmName.get());
+  if (!utf8.empty()) return utf8FromUtf8(utf8, wasCut(netWmName.get()));
+
+  const std::string_view bytes = bytesOf(wmName.get());
+  if (bytes.empty()) return {};
+  const bool cut = wasCut(wmName.get());
+  if (wmName->type == XCB_ATOM_STRING) return utf8FromLatin1(bytes);
+  if (wmName->type == connection.COMPOUND_TEXT) return utf8FromCompoundText(bytes, cut);
+  if (wmName->type == connection.ewmh().UTF8_STRING) return utf8FromUtf8(bytes, cut);
+  // Some clients label their text with a type of their own: take it as UTF-8
+  // when it reads as such, else as Latin-1.
+  const std::string asUtf8 = utf8FromUtf8(bytes, cut);
+  return asUtf8.find("\xEF\xBF\xBD") == std::string::npos ? asUtf8 : utf8FromLatin1(bytes);
+}
+
+RectQuery::RectQuery(XcbConnection& connection, xcb_window_t window)
+    : geometry_(connection.get(), xcb_get_geometry(connection.get(), window)),
+      origin_(connection.get(),
+              xcb_translate_coordinates(connection.get(), window, connection.root(), 0, 0)) {}
+
+std::optional<WindowRect> RectQuery::collect() {
+  const auto geometry = geometry_.get();
+  const auto origin = origin_.get();
+  if (!geometry || !origin) return std::nullopt;
+  const std::int32_t left = origin->dst_x;
+  const std::int32_t top = origin->dst_y;
+  return WindowRect{left, top, left + geometry->width, top + geometry->height};
+}
+
+}  // namespace vantorix::x11

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/DesktopWindows.h"
+#include "platform/x11/XcbConnection.h"
+
+// Reading one window's title and rectangle in two halves, so that a survey can
+// queue the requests for every window before it waits for the first reply.
+namespace vantorix::x11 {
+
+class TitleQuery {
+ public:
+  // Queues the requests; they go out with the connection's next batch.
+  TitleQuery(XcbConnection& connection, xcb_window_t window);
+  // Blocks for the replies: the title as UTF-8, empty for a window without
+  // one, one that has gone, and on a second call.
+  std::string collect(XcbConnection& connection);
+
+ private:
+  PendingProperty netWmName_;
+  PendingProperty wmName_;
+};
+
+class RectQuery {
+ public:
+  RectQuery(XcbConnection& connection, xcb_window_t window);
+  // The window's own area in root coordinates, without a window manager's
+  // frame; nullopt for a window that has gone, and on a second call.
+  std::optional<WindowRect> collect();
+
+ private:
+  Pending<xcb_get_geometry_reply> geometry_;
+  Pending<xcb_translate_coordinates_reply> origin_;
+};
+
+}  // namespace vantorix::x11

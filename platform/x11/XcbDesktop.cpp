@@ -1,0 +1,189 @@
+#include "platform/x11/XcbDesktop.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/x11/SigpipeShield.h"
+#include "platform/x11/SurveyCache.h"
+#include "platform/x11/TopLevelWindows.h"
+#include "platform/x11/WindowQueries.h"
+#include "platform/x11/XcbConnection.h"
+
+namespace vantorix::x11 {
+namespace {
+
+// X ids have their top three bits clear, so every window is a positive handle.
+bool isWindowId(WindowHandle window) {
+  return window > 0;
+}
+
+xcb_window_t idOf(WindowHandle window) {
+  return static_cast<xcb_window_t>(window);
+}
+
+bool holds(std::span<const std::uint32_t> atoms, xcb_atom_t atom) {
+  return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
+std::span<const std::uint32_t> atomsIn(const xcb_get_property_reply_t* r) {
+  if (!r || r->type != XCB_ATOM_ATOM) return {};
+  return propertyValues<std::uint32_t>(r);
+}
+
+}  // namespace
+
+XcbDesktop::Opened XcbDesktop::open(const char* displayName) {
+  const SigpipeShield shield;
+  std::string error;
+  std::unique_ptr<XcbConnection> connection = XcbConnection::open(displayName, error);
+  if (!connection) return {nullptr, error};
+  return {std::unique_ptr<XcbDesktop>(new XcbDesktop(std::move(connection))), {}};
+}
+
+XcbDesktop::XcbDesktop(std::unique_ptr<XcbConnection> connection)
+    : connection_(std::move(connection)), managerCheck_(std::make_unique<WindowManagerCheck>()) {}
+
+XcbDesktop::~XcbDesktop() = default;
+
+std::uint64_t XcbDesktop::roundTrips() const {
+  return connection_->roundTrips();
+}
+
+bool XcbDesktop::connected() const {
+  return !connection_->broken();
+}
+
+void XcbDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit) {
+  std::vector<xcb_window_t> windows;
+  std::optional<SurveyCache> cache;
+  {
+    const SigpipeShield shield;
+    connection_->drainEvents();
+    windows = topLevelWindows(*connection_, *managerCheck_);
+    if (windows.empty()) return;
+    cache.emplace(*connection_, windows);
+  }
+
+  // A visit that enumerates again gets its own batch, and ours back after.
+  struct Serve {
+    const SurveyCache*& slot;
+    const SurveyCache* outer;
+    ~Serve() { slot = outer; }
+  } serve{survey_, std::exchange(survey_, &*cache)};
+
+  for (const xcb_window_t window : windows) {
+    const SurveyCache::Entry* entry = cache->find(window);
+    // A window that closed before its batch was read is no longer on the desktop.
+    if (!entry || !entry->rect) continue;
+    if (!visit(static_cast<WindowHandle>(window))) break;
+  }
+}
+
+std::string XcbDesktop::windowText(WindowHandle window) {
+  if (!isWindowId(window)) return {};
+  if (survey_) {
+    if (const SurveyCache::Entry* entry = survey_->find(idOf(window))) return entry->title;
+  }
+  if (connection_->broken()) return {};
+  const SigpipeShield shield;
+  connection_->drainEvents();
+  TitleQuery query(*connection_, idOf(window));
+  connection_->sendBatch();
+  return query.collect(*connection_);
+}
+
+std::optional<WindowRect> XcbDesktop::windowRect(WindowHandle window) {
+  if (!isWindowId(window)) return std::nullopt;
+  if (survey_) {
+    if (const SurveyCache::Entry* entry = survey_->find(idOf(window))) return entry->rect;
+  }
+  if (connection_->broken()) return std::nullopt;
+  const SigpipeShield shield;
+  connection_->drainEvents();
+  RectQuery query(*connection_, idOf(window));
+  connection_->sendBatch();
+  return query.collect();
+}
+
+bool XcbDesktop::postMessage(WindowHandle window, std::uint32_t message, std::int32_t,
+                             std::int32_t) {
+  if (message != WM_CLOSE || !isWindowId(window) || connection_->broken()) return false;
+  const SigpipeShield shield;
+  connection_->drainEvents();
+  xcb_connection_t* c = connection_->get();
+  const xcb_atom_t wmProtocols = connection_->ewmh().WM_PROTOCOLS;
+  PendingProperty protocols(
+      c, xcb_get_property(c, 0, idOf(window), wmProtocols, XCB_ATOM_ATOM, 0, 64));
+  connection_->sendBatch();
+  const auto listed = protocols.get();
+  // _NET_CLOSE_WINDOW is no way round this: some managers answer it by killing
+  // a client that does not list WM_DELETE_WINDOW, and a browser's pop-up shares
+  // its client with every other window of the browser.
+  if (!holds(atomsIn(listed.get()), connection_->WM_DELETE_WINDOW)) return false;
+
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = idOf(window);
+  event.type = wmProtocols;
+  event.data.data32[0] = connection_->WM_DELETE_WINDOW;
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  discard(c, xcb_send_event_checked(c, 0, idOf(window), XCB_EVENT_MASK_NO_EVENT,
+                                    reinterpret_cast<const char*>(&event)));
+  xcb_flush(c);
+  return true;
+}
+
+bool XcbDesktop::setTopmostNoActivate(WindowHandle ownWindow) {
+  if (!isWindowId(ownWindow) || connection_->broken()) return false;
+  const SigpipeShield shield;
+  connection_->drainEvents();
+  xcb_connection_t* c = connection_->get();
+  xcb_ewmh_connection_t& ewmh = connection_->ewmh();
+  const xcb_window_t window = idOf(ownWindow);
+
+  Pending<xcb_get_window_attributes_reply> attributes(c, xcb_get_window_attributes(c, window));
+  PendingProperty state(c,
+                        xcb_get_property(c, 0, window, ewmh._NET_WM_STATE, XCB_ATOM_ATOM, 0, 64));
+  WindowManagerCheck::Request manager = managerCheck_->request(*connection_);
+  connection_->sendBatch();
+  const auto known = attributes.get();
+  if (!known) return false;
+  const bool ewmhManager = managerCheck_->collect(*connection_, manager);
+
+  // A window not yet mapped (or not yet managed) takes the state from the
+  // property when the manager maps it; a managed one only from a request.
+  if (known->map_state != XCB_MAP_STATE_VIEWABLE) {
+    const auto current = state.get();
+    std::vector<xcb_atom_t> atoms;
+    for (const std::uint32_t atom : atomsIn(current.get())) atoms.push_back(atom);
+    if (!holds(atoms, ewmh._NET_WM_STATE_ABOVE)) {
+      atoms.push_back(ewmh._NET_WM_STATE_ABOVE);
+      discard(c, xcb_change_property_checked(
+                     c, XCB_PROP_MODE_REPLACE, window, ewmh._NET_WM_STATE, XCB_ATOM_ATOM, 32,
+                     static_cast<std::uint32_t>(atoms.size()), atoms.data()));
+    }
+  }
+  if (ewmhManager) {
+    const int screen = connection_->screenNumber();
+    xcb_ewmh_request_change_wm_state(&ewmh, screen, window, XCB_EWMH_WM_STATE_ADD,
+                                     ewmh._NET_WM_STATE_ABOVE, XCB_ATOM_NONE,
+                                     XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+    // Raised as a pager would ask: a manager may refuse or turn into an
+    // activation an application's own raise request.
+    xcb_ewmh_request_restack_window(&ewmh, screen, window, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE);
+  } else {
+    // Nothing keeps a window above later ones without a manager: each call
+    // raises it again.
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    discard(c, xcb_configure_window_checked(c, window, XCB_CONFIG_WINDOW_STACK_MODE, &above));
+  }
+  xcb_flush(c);
+  return true;
+}
+
+}  // namespace vantorix::x11

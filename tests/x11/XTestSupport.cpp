@@ -1,0 +1,286 @@
+#include "tests/x11/XTestSupport.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace vantorix::x11::test {
+
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+std::vector<Seen> surveyAll(XcbDesktop& desktop) {
+  std::vector<Seen> seen;
+  desktop.enumWindows([&](WindowHandle handle) {
+    seen.push_back({handle, desktop.windowText(handle), desktop.windowRect(handle)});
+    return true;
+  });
+  return seen;
+}
+
+std::vector<WindowHandle> orderOf(const std::vector<Seen>& seen,
+                                  const std::vector<xcb_window_t>& windows) {
+  std::vector<WindowHandle> order;
+  for (const Seen& s : seen) {
+    if (std::find(windows.begin(), windows.end(), static_cast<xcb_window_t>(s.handle)) !=
+        windows.end()) {
+      order.push_back(s.handle);
+    }
+  }
+  return order;
+}
+
+std::optional<Seen> find(const std::vector<Seen>& seen, xcb_window_t window) {
+  for (const Seen& s : seen) {
+    if (static_cast<xcb_window_t>(s.handle) == window) return s;
+  }
+  return std::nullopt;
+}
+
+Child::Child(const std::vector<std::string>& argv, bool quietStderr) {
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+  if (quietStderr) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  const int failed = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  out_ = pipeFds[0];
+  if (failed) {
+    pid_ = -1;
+    throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(failed));
+  }
+}
+
+Child::~Child() {
+  if (running()) {
+    kill(SIGTERM);
+    if (!exitStatus(3s)) {
+      kill(SIGKILL);
+      exitStatus(3s);
+    }
+  }
+  if (out_ >= 0) close(out_);
+}
+
+std::optional<std::string> Child::line(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const auto newline = buffer_.find('\n');
+    if (newline != std::string::npos) {
+      std::string line = buffer_.substr(0, newline);
+      buffer_.erase(0, newline + 1);
+      return line;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() < 0) return std::nullopt;
+    pollfd fd{out_, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
+    char chunk[512];
+    const ssize_t got = read(out_, chunk, sizeof chunk);
+    if (got <= 0) return std::nullopt;
+    buffer_.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
+std::optional<int> Child::exitStatus(std::chrono::milliseconds timeout) {
+  if (status_ || pid_ < 0) return status_;
+  eventually(
+      [this] {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        status_ = status;
+        return true;
+      },
+      timeout);
+  return status_;
+}
+
+bool Child::running() {
+  return pid_ >= 0 && !exitStatus(0ms);
+}
+
+void Child::kill(int signal) {
+  if (running()) ::kill(pid_, signal);
+}
+
+FakePopup::FakePopup(std::vector<std::string> args)
+    : child_([&args] {
+        args.insert(args.begin(), VX_FAKE_POPUP);
+        return args;
+      }()) {
+  const std::optional<std::string> mapped = child_.line();
+  if (!mapped || mapped->rfind("mapped ", 0) != 0) {
+    throw std::runtime_error("fake_popup did not say it was mapped: " +
+                             mapped.value_or("(nothing)"));
+  }
+  window_ = static_cast<xcb_window_t>(std::stoul(mapped->substr(7)));
+}
+
+TestClient::TestClient(const char* display) : c_(xcb_connect(display, nullptr)) {
+  if (xcb_connection_has_error(c_)) throw std::runtime_error("the test cannot open the display");
+  screen_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+  root_ = screen_->root;
+}
+
+TestClient::~TestClient() {
+  xcb_disconnect(c_);
+}
+
+xcb_atom_t TestClient::atom(const char* name) {
+  auto* r = xcb_intern_atom_reply(
+      c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(r);
+  return a;
+}
+
+xcb_window_t TestClient::window(int x, int y, int width, int height, bool map,
+                                xcb_window_t parent) {
+  const xcb_window_t w = xcb_generate_id(c_);
+  const std::uint32_t values[] = {screen_->white_pixel};
+  xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, parent == XCB_WINDOW_NONE ? root_ : parent,
+                    static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                    static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual, XCB_CW_BACK_PIXEL, values);
+  // Placed where asked, as a browser places its pop-ups.
+  const std::uint32_t hints[18] = {1 | 2, 0, 0, 0, 0};  // USPosition | USSize
+  xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS,
+                      XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+  if (map) xcb_map_window(c_, w);
+  sync();
+  return w;
+}
+
+void TestClient::setProperty(xcb_window_t window, const char* property, xcb_atom_t type,
+                             const std::string& bytes) {
+  xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, atom(property), type, 8,
+                      static_cast<std::uint32_t>(bytes.size()), bytes.data());
+  sync();
+}
+
+void TestClient::setAtoms(xcb_window_t window, const char* property,
+                          const std::vector<xcb_atom_t>& atoms) {
+  setValues(window, property, XCB_ATOM_ATOM, atoms);
+}
+
+std::vector<xcb_atom_t> TestClient::atoms(xcb_window_t window, const char* property) {
+  return values(window, property, XCB_ATOM_ATOM);
+}
+
+void TestClient::setValues(xcb_window_t window, const char* property, xcb_atom_t type,
+                           const std::vector<std::uint32_t>& values) {
+  xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, atom(property), type, 32,
+                      static_cast<std::uint32_t>(values.size()), values.data());
+  sync();
+}
+
+std::vector<std::uint32_t> TestClient::values(xcb_window_t window, const char* property,
+                                              xcb_atom_t type) {
+  auto* r = xcb_get_property_reply(c_, xcb_get_property(c_, 0, window, atom(property), type, 0, 64),
+                                   nullptr);
+  std::vector<std::uint32_t> found;
+  if (r && r->format == 32) {
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+    found.assign(values, values + xcb_get_property_value_length(r) / 4);
+  }
+  std::free(r);
+  return found;
+}
+
+void TestClient::map(xcb_window_t window) {
+  xcb_map_window(c_, window);
+  sync();
+}
+
+void TestClient::destroy(xcb_window_t window) {
+  xcb_destroy_window(c_, window);
+  sync();
+}
+
+void TestClient::destroy(const std::vector<xcb_window_t>& windows) {
+  for (const xcb_window_t window : windows) xcb_destroy_window(c_, window);
+  sync();
+}
+
+void TestClient::clientMessageToRoot(xcb_window_t window, const char* type, std::uint32_t d0,
+                                     std::uint32_t d1, std::uint32_t d2) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window;
+  event.type = atom(type);
+  event.data.data32[0] = d0;
+  event.data.data32[1] = d1;
+  event.data.data32[2] = d2;
+  xcb_send_event(c_, 0, root_,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&event));
+  sync();
+}
+
+void TestClient::raise(xcb_window_t window) {
+  if (managed()) {
+    clientMessageToRoot(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+  } else {
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    sync();
+  }
+}
+
+void TestClient::focus(xcb_window_t window) {
+  if (managed()) {
+    clientMessageToRoot(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+  } else {
+    xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    sync();
+  }
+}
+
+xcb_window_t TestClient::focused() {
+  auto* r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+  const xcb_window_t w = r ? r->focus : xcb_window_t{XCB_WINDOW_NONE};
+  std::free(r);
+  return w;
+}
+
+bool TestClient::managed() {
+  auto* r = xcb_get_property_reply(
+      c_, xcb_get_property(c_, 0, root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+      nullptr);
+  const bool found = r && xcb_get_property_value_length(r) == 4;
+  std::free(r);
+  return found;
+}
+
+void TestClient::sync() {
+  std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+  // Errors of the test's own requests (a window already gone) are expected.
+  while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) std::free(event);
+}
+
+}  // namespace vantorix::x11::test
