@@ -11,7 +11,11 @@
 
 #include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
+#include "mainwindow/IniSettingsStore.h"
 #include "platform/sim/HeadlessToolkit.h"
+#include "platform/sim/MemoryFileSystem.h"
+#include "platform/sim/ScriptedFileChooser.h"
+#include "platform/sim/SimAppInfo.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimSound.h"
 #include "platform/sim/SimTrayIcon.h"
@@ -414,7 +418,11 @@ TEST_F(XcbDesktopTest, TheEngineShootsBrowserPopUpsOfAKnownSizeOnARealDesktop) {
   sim::SimDesktop ownWindows;
   sim::HeadlessToolkit toolkit(clock, ownWindows);
   sim::SimSound sound;
-  Quellar app(Services{*desktop, sound, toolkit});
+  sim::MemoryFileSystem files;
+  sim::SimAppInfo info;
+  IniSettingsStore settings(files, info.configHome());
+  sim::ScriptedFileChooser chooser;
+  Quellar app(Services{*desktop, sound, toolkit, files, settings, info, chooser});
   app.main.attachTrayIcon(std::make_unique<sim::SimTrayIcon>());
   app.main.chkEnable.setValue(1);
   app.vars.colKill.Add(1, "300-200");
