@@ -65,13 +65,13 @@ frmQuellar::frmQuellar(Toolkit& toolkit)
   txtHmin.move(2880, 870, 615, 315);
   Label3.move(3570, 900, 300, 255);
   txtHmax.move(3930, 870, 615, 315);
-  Label6.move(4620, 900, 450, 255);
+  Label6.move(4620, 900, 540, 255);
   Label4.move(120, 1320, 2700, 255);
   txtLmin.move(2880, 1290, 615, 315);
   Label5.move(3570, 1320, 300, 255);
   txtLmax.move(3930, 1290, 615, 315);
-  Label7.move(4620, 1320, 450, 255);
-  lblHits.move(5100, 1110, 1080, 255);
+  Label7.move(4620, 1320, 540, 255);
+  lblHits.move(5160, 1110, 960, 255);
   lblHits.centred = true;
   lblHits.setFont(Font{"MS Sans Serif", 8, true});
   lblHits.setToolTip("Nombre de fenêtres abattues");
@@ -80,8 +80,8 @@ frmQuellar::frmQuellar(Toolkit& toolkit)
   cmdTranslate.move(2400, 1680, 1320, 375);
   cmdDetail.move(3840, 1680, 1500, 375);
   cmdDetail.setToolTip("Voir/Cacher les listes");
-  Label8.move(120, 2340, 2040, 255);
-  chkToutes.move(2160, 2310, 960, 315);
+  Label8.move(120, 2340, 2280, 255);
+  chkToutes.move(2400, 2310, 840, 315);
   chkToutes.setToolTip("Abattre toutes les fenêtres");
   Label9.move(3240, 2340, 2880, 255);
   lstKill.move(120, 2580, 3000, 2010);

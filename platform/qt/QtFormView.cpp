@@ -220,6 +220,8 @@ void QtFormView::create(Control& control) {
     default:
       return;
   }
+  // The design's small sans serif for every control; a label may set its own.
+  widget->setFont(qtFont(Font{}));
   if (control.kind() != ControlKind::ListBox) widget->installEventFilter(window_);
   widgets_[&control] = widget;
   for (Prop what : {Prop::Caption, Prop::ToolTip, Prop::Font, Prop::Geometry, Prop::Text,
@@ -272,7 +274,10 @@ void QtFormView::applyGeometry() {
   } else {
     window_->setFixedSize(width, height);
   }
-  if (!form_.style.centred || shownOnce_) window_->move(px(form_.left()), px(form_.top()));
+  // Only a change of place moves the window: the user may have moved it.
+  const QPoint place(px(form_.left()), px(form_.top()));
+  if (place != placed_ && (!form_.style.centred || shownOnce_)) window_->move(place);
+  placed_ = place;
 }
 
 void QtFormView::controlChanged(Control& control, Prop what) {

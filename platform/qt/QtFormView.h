@@ -39,6 +39,8 @@ class QtFormView final : public FormView {
   // Set while the view writes a measured size back into the model.
   bool reporting_ = false;
   bool shownOnce_ = false;
+  // The model's place last given to the window.
+  QPoint placed_{-1, -1};
 };
 
 // Twips of the frame around a titled window's client area.

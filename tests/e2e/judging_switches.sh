@@ -20,7 +20,7 @@ wait_for "close request once monitoring is back on" 3 close_requested "$PROGRAM_
 
 # "toutes" lies in the lower zone: expand the window first ("Détails =>").
 click_twips "$MAIN" 4590 1867
-click_twips "$MAIN" 2250 2467
+click_twips "$MAIN" 2490 2467
 open_popup "$PROGRAM_DIR/a.log" --title "A$BROWSER" --size 900x700 --pos 10,10
 open_popup "$PROGRAM_DIR/b.log" --title "B$BROWSER" --size 800x600 --pos 20,20
 wait_for "both browser windows shot" 5 bash -c "grep -q close-requested '$PROGRAM_DIR/a.log' && grep -q close-requested '$PROGRAM_DIR/b.log'"
