@@ -7,6 +7,7 @@
 #include "mainwindow/ListEditing.h"
 #include "mainwindow/NumericFields.h"
 #include "mainwindow/StartUp.h"
+#include "mainwindow/TrayEvents.h"
 #include "mainwindow/WindowHandlers.h"
 
 namespace vantorix {
@@ -40,6 +41,9 @@ void bindMainWindow(Quellar& app) {
   main.MnuOpen.onClick = [a] { MnuOpen_Click(*a); };
   main.mnuEnregistre.onClick = [a] { mnuEnregistre_Click(*a); };
   main.cmdWav.onClick = [a] { cmdWav_Click(*a); };
+  main.tiKil().onMouseDown = [a](int button) { tiKil_MouseDown(*a, button); };
+  main.tiKil().onMouseUp = [a](int button) { tiKil_MouseUp(*a, button); };
+  main.tiKil().onDblClick = [a] { tiKil_DblClick(*a); };
   main.mnuSurveil.onClick = [a] { mnuSurveil_Click(*a); };
   main.mnuQuitter.onClick = [a] { mnuQuitter_Click(*a); };
   main.mnuIEtitle.onClick = [a](int index) { mnuIEtitle_Click(*a, index); };

@@ -104,7 +104,12 @@ frmQuellar::frmQuellar(Toolkit& toolkit)
 }
 
 void frmQuellar::attachTrayIcon(std::unique_ptr<TrayIcon> tray) {
-  tiKil_ = tray ? std::move(tray) : std::make_unique<NoTrayIcon>();
+  auto next = tray ? std::move(tray) : std::make_unique<NoTrayIcon>();
+  // The handlers bound to the control go with it to the one that replaces it.
+  next->onMouseDown = std::move(tiKil_->onMouseDown);
+  next->onMouseUp = std::move(tiKil_->onMouseUp);
+  next->onDblClick = std::move(tiKil_->onDblClick);
+  tiKil_ = std::move(next);
 }
 
 }  // namespace vantorix

@@ -252,6 +252,10 @@ void QtFormView::formChanged(Prop what) {
         window_->hide();
       }
       break;
+    case Prop::Focus:
+      window_->raise();
+      window_->activateWindow();
+      break;
     case Prop::WindowState:
       if (form_.windowState() == kWindowMinimized && !window_->isMinimized()) {
         window_->showMinimized();

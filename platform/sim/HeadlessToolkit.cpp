@@ -44,6 +44,10 @@ class HeadlessView final : public FormView {
       case Prop::WindowState:
         window->minimised = form_.windowState() == kWindowMinimized;
         break;
+      case Prop::Focus:
+        window->activated = true;
+        ++window->activations;
+        break;
       default:
         break;
     }

@@ -26,6 +26,8 @@ struct SimWindow {
   // One of the program's own windows.
   bool own = false;
   bool activated = false;
+  // Times the program brought it to the front with the focus.
+  int activations = 0;
 };
 
 struct PostedMessage {

@@ -64,6 +64,10 @@ void Form::setWindowState(int state) {
   if (onResize) onResize();
 }
 
+void Form::activate() {
+  formChanged(Prop::Focus);
+}
+
 void Form::setFocus(Control& control) {
   focused_ = &control;
   controlChanged(control, Prop::Focus);

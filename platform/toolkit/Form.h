@@ -74,6 +74,9 @@ class Form {
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
 
+  // Brings the window to the front and gives it the focus.
+  void activate();
+
   // The control that has the focus, or nullptr.
   Control* focused() const { return focused_; }
   void setFocus(Control& control);
