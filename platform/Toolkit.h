@@ -33,6 +33,12 @@ class Toolkit {
   // without a button answers No (or Ok).
   virtual MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                            const std::string& title) = 0;
+  // Hands a file, a web address or a mail link to the desktop's handler for
+  // it and returns at once; false when nothing could take it.
+  virtual bool openDocument(const std::string& target) = 0;
+  // Starts a program from a command line without waiting for it; false when
+  // it could not be started.
+  virtual bool startProgram(const std::string& commandLine) = 0;
 };
 
 }  // namespace vantorix

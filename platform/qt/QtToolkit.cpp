@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
 #include <QMenu>
 #include <QMessageBox>
 #include <map>
@@ -80,6 +83,18 @@ MsgAnswer QtToolkit::msgBox(const std::string& text, MsgButtons buttons, MsgIcon
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
   return MsgAnswer::Ok;
+}
+
+bool QtToolkit::openDocument(const std::string& target) {
+  const QUrl url = QUrl::fromUserInput(QString::fromStdString(target));
+  return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+bool QtToolkit::startProgram(const std::string& commandLine) {
+  QStringList words = QProcess::splitCommand(QString::fromStdString(commandLine));
+  if (words.isEmpty()) return false;
+  const QString program = words.takeFirst();
+  return QProcess::startDetached(program, words);
 }
 
 }  // namespace vantorix::qt

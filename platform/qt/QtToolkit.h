@@ -15,6 +15,8 @@ class QtToolkit final : public Toolkit {
   void popupMenu(Form& owner, Menu& menu) override;
   MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
+  bool openDocument(const std::string& target) override;
+  bool startProgram(const std::string& commandLine) override;
 
  private:
   QtEventLoop loop_;

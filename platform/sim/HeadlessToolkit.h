@@ -26,6 +26,19 @@ class HeadlessToolkit final : public Toolkit {
   void popupMenu(Form& owner, Menu& menu) override;
   MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
+  bool openDocument(const std::string& target) override {
+    opened.push_back(target);
+    return launchesSucceed;
+  }
+  bool startProgram(const std::string& commandLine) override {
+    started.push_back(commandLine);
+    return launchesSucceed;
+  }
+
+  // What the program handed to the desktop, and whether the desktop takes it.
+  std::vector<std::string> opened;
+  std::vector<std::string> started;
+  bool launchesSucceed = true;
 
   int beeps() const { return beeps_; }
   // Names of the menus popped up, in order.

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,19 @@ TEST_F(QtBinding, AHandlerMayUnloadItsOwnFormAndTimersTickOnTheRealLoop) {
   QTest::mouseClick(view().window(), Qt::LeftButton, {}, QPoint(190, 190));
   EXPECT_FALSE(form.loaded());
   QApplication::processEvents();
+}
+
+TEST(QtToolkitTest, StartsAProgramWithoutWaitingAndRefusesWhatCannotRun) {
+  QtToolkit toolkit;
+  char folder[] = "/tmp/vantorix-start-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string marker = std::string(folder) + "/started";
+  EXPECT_TRUE(toolkit.startProgram("touch '" + marker + "'"));
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromStdString(marker)), 5000);
+  EXPECT_FALSE(toolkit.startProgram("/no/such/program --flag"));
+  EXPECT_FALSE(toolkit.startProgram("   "));
+  QFile::remove(QString::fromStdString(marker));
+  QDir().rmdir(QString::fromLatin1(folder));
 }
 
 TEST(QtEventLoopTest, PostedTasksRunAfterTheCurrentHandler) {
