@@ -7,13 +7,7 @@
 
 #include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
-#include "mainwindow/IniSettingsStore.h"
-#include "platform/sim/HeadlessToolkit.h"
-#include "platform/sim/MemoryFileSystem.h"
-#include "platform/sim/ScriptedFileChooser.h"
-#include "platform/sim/SimAppInfo.h"
-#include "platform/sim/SimDesktop.h"
-#include "platform/sim/SimSound.h"
+#include "tests/support/SimServices.h"
 
 namespace {
 
@@ -21,15 +15,8 @@ using namespace vantorix;
 
 void SurveyAndJudge(benchmark::State& state) {
   const int windows = static_cast<int>(state.range(0));
-  sim::VirtualClock clock;
-  sim::SimDesktop desktop;
-  sim::HeadlessToolkit toolkit(clock, desktop);
-  sim::SimSound sound;
-  sim::MemoryFileSystem files;
-  sim::SimAppInfo info;
-  IniSettingsStore settings(files, info.configHome());
-  sim::ScriptedFileChooser chooser;
-  Quellar app(Services{desktop, sound, toolkit, files, settings, info, chooser});
+  test::SimServices sim;
+  Quellar app(sim.services());
   app.main.chkEnable.setValue(1);
   // One window in ten is a browser window, too large for the band, so every
   // tick judges it in full and none is ever marked or shot.
@@ -37,7 +24,7 @@ void SurveyAndJudge(benchmark::State& state) {
     const std::string title = i % 10 == 0
                                   ? "Page " + std::to_string(i) + " - Microsoft Internet Explorer"
                                   : "Terminal " + std::to_string(i);
-    desktop.open(title, i % 800, i % 600, 1024, 768);
+    sim.desktop.open(title, i % 800, i % 600, 1024, 768);
   }
   for (auto _ : state) {
     tmrKiller_Timer(app);

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QProcess>
-#include <QUrl>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
 #include <map>
 
 #include "platform/qt/Artwork.h"

@@ -9,14 +9,8 @@
 #include "engine/Quellar.h"
 #include "engine/frmKill.h"
 #include "engine/modKiller.h"
-#include "mainwindow/IniSettingsStore.h"
-#include "platform/sim/HeadlessToolkit.h"
-#include "platform/sim/MemoryFileSystem.h"
-#include "platform/sim/ScriptedFileChooser.h"
-#include "platform/sim/SimAppInfo.h"
-#include "platform/sim/SimDesktop.h"
-#include "platform/sim/SimSound.h"
 #include "platform/sim/SimTrayIcon.h"
+#include "tests/support/SimServices.h"
 
 namespace vantorix::test {
 
@@ -25,7 +19,7 @@ inline const std::string kBrowserSuffix = " - Microsoft Internet Explorer";
 // The program on a simulated desktop, with its files and settings in memory,
 // started as far as the engine needs (no start-up sequence): monitoring on,
 // countdown 5, the design band 50..300 high and 100..500 wide.
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public ::testing::Test, protected SimServices {
  protected:
   EngineFixture() {
     app.main.onLoad = nullptr;
@@ -73,15 +67,7 @@ class EngineFixture : public ::testing::Test {
     return captions;
   }
 
-  sim::VirtualClock clock;
-  sim::SimDesktop desktop;
-  sim::HeadlessToolkit toolkit{clock, desktop};
-  sim::SimSound sound;
-  sim::MemoryFileSystem files;
-  sim::SimAppInfo info;
-  IniSettingsStore settings{files, info.configHome()};
-  sim::ScriptedFileChooser chooser;
-  Quellar app{Services{desktop, sound, toolkit, files, settings, info, chooser}};
+  Quellar app{services()};
   sim::SimTrayIcon* tray = nullptr;
 };
 
