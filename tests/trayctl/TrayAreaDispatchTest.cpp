@@ -221,5 +221,17 @@ TEST_F(TrayAreaDispatch, TheControlKeepsItsImageSizeHeightFirst) {
   EXPECT_EQ(face->vtbl->SetExtent(face, -1, 5), VX_E_INVALIDARG);
 }
 
+TEST_F(TrayAreaDispatch, WithoutAQApplicationTheDesktopTrayRefusesQuietly) {
+  setShell(nullptr, nullptr);  // the desktop's tray, in a process with no QApplication
+  ControlInstance& control = create();
+  const VxRef<VxPicture> picture = KestrineTest::picture();
+  EXPECT_EQ(setIcon(control, picture), VX_OK);
+  EXPECT_EQ(letVisible(control, true), VX_OK);
+  EXPECT_EQ(letToolTip(control, "refused"), VX_OK);
+  EXPECT_EQ(get(control, TrayAreaClass::kVisible).asBoolean(), true);
+  controls.clear();
+  EXPECT_TRUE(library->canUnloadNow());
+}
+
 }  // namespace
 }  // namespace vantorix::test
