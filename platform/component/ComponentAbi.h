@@ -16,13 +16,15 @@
  *   usually through vxVariantClear.
  *
  * A control library exports, with C linkage, the four entry points of an
- * in-process server (VxDllRegisterServer ... below) and, optionally:
+ * in-process server, DllRegisterServer, DllUnregisterServer, DllGetClassObject
+ * and DllCanUnloadNow (their types are at the end), and, optionally:
  * - VX_MODULE_INFO_SYMBOL: a VxModuleInfo describing the library (its version
  *   block and its type library), read without calling anything;
- * - VX_SET_REGISTRY_SYMBOL: where DllRegisterServer and DllUnregisterServer
- *   write. The host calls it before either; a library never told uses the
- *   per-user registry, $XDG_CONFIG_HOME/Vantorix/components.reg (with
- *   $HOME/.config when XDG_CONFIG_HOME is unset or empty).
+ * - VX_SET_REGISTRY_SYMBOL: a setter naming the registry file that
+ *   DllRegisterServer and DllUnregisterServer write. The host calls it before
+ *   either; a library never told uses the per-user registry,
+ *   $XDG_CONFIG_HOME/Vantorix/components.reg (with $HOME/.config when
+ *   XDG_CONFIG_HOME is unset or empty).
  *
  * The registry is a UTF-8 text file, one class per line, fields separated by a
  * tab: the word "class", the class id, the ProgID, the library id, the
