@@ -6,6 +6,7 @@
 
 #include "engine/Quellar.h"
 #include "mainwindow/IniSettingsStore.h"
+#include "platform/component/ComponentTrayIcon.h"
 #include "platform/posix/PosixAppInfo.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/QtFileChooser.h"
@@ -32,6 +33,16 @@ int main(int argc, char** argv) {
   IniSettingsStore settings(files, info.configHome());
   qt::QtFileChooser chooser;
   Quellar app(Services{*opened.desktop, sound, toolkit, files, settings, info, chooser});
+
+  // The tray control comes from the library beside the program, created from
+  // its class identity; without it the program runs on, shooting.
+  std::string reason;
+  auto tray = createTrayArea({"", info.programFolder() + "/libKestrine.so"}, reason);
+  if (tray) {
+    app.main.attachTrayIcon(std::move(tray));
+  } else {
+    std::fprintf(stderr, "Quellar: no tray icon: %s\n", reason.c_str());
+  }
 
   // The end of the session and a stop request save everything as quitting does.
   qt::QuitSignals quitSignals([&app] { app.main.unload(); });

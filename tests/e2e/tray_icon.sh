@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The tray icon: it appears after start-up; a right click opens the tray menu
+# with the browser windows between its first separators, and choosing one
+# shoots it and learns its size; a left click on the hidden window does
+# nothing, a double click brings it back; "Quittter" ends the program and
+# the icon goes with it.
+source "$(dirname "$0")/lib.sh"
+
+# The program's icon in the tray: a small embedded window of its own.
+tray_icon() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE &&
+      echo "$w"
+  done
+}
+has_tray_icon() { [[ -n $(tray_icon) ]]; }
+click_icon() { xdotool mousemove --window "$ICON" 10 10 click "$@"; }
+# A pop-up menu is an override-redirect window of the program.
+menu_open() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+main_hidden() { ! is_viewable "$MAIN"; }
+
+start_quellar
+wait_for "tray icon" 10 has_tray_icon
+ICON=$(tray_icon)
+grep -q 'no tray icon' "$PROGRAM_DIR/err.log" && fail "Quellar says it has no tray icon"
+
+# A browser window too large for the band: listed, never marked.
+open_popup "$PROGRAM_DIR/big.log" --title "Grande Offre$BROWSER" --size 900x700 --pos 300,200
+sleep 1.5
+menu_open && fail "a menu shows before any click"
+click_icon 3
+wait_for "tray menu" 5 menu_open
+# A propos, the browser window, Surveillance active, Quittter, Annuler.
+xdotool key Down Down Return
+wait_for "close request from the tray menu" 3 close_requested "$PROGRAM_DIR/big.log"
+
+# Hidden to the tray: a single left click leaves it hidden, a double click
+# brings it back.
+xdotool windowminimize "$MAIN"
+wait_for "main window hidden" 5 main_hidden
+click_icon 1
+holds_for 1 main_hidden || fail "a single click brought the window back"
+click_icon --repeat 2 --delay 80 1
+wait_for "main window back after a double click" 5 is_viewable "$MAIN"
+
+click_icon 3
+wait_for "tray menu" 5 menu_open
+xdotool key Down Down Down Return  # Quittter
+deadline=$(($(now_ms) + 20000))
+while kill -0 "$QPID" 2>/dev/null; do
+  (($(now_ms) < deadline)) || fail "Quellar still running after Quittter"
+  sleep 0.05
+done
+wait "$QPID"
+QPID=
+file_is "$PROGRAM_DIR/Dadure.kil" '900-700 Grande Offre\r\n'
+[[ -z $(xdotool search --all --onlyvisible --class Quellar 2>/dev/null) ]] || fail "a window of Quellar is left"
+echo PASS
