@@ -16,10 +16,12 @@ tray_icon() {
 }
 has_tray_icon() { [[ -n $(tray_icon) ]]; }
 click_icon() { xdotool mousemove --window "$ICON" 10 10 click "$@"; }
-# A pop-up menu is an override-redirect window of the program.
+# A pop-up menu is an override-redirect window of the program (as the tray
+# icon itself is).
 menu_open() {
   local w
   for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    [[ $w == "$ICON" ]] && continue
     xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
   done
   return 1
