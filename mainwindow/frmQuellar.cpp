@@ -32,6 +32,7 @@ frmQuellar::frmQuellar(Toolkit& toolkit)
       Label12(*this, "Label12", "Délai"),
       txtWait(*this, "txtWait", "5", 1),
       Label11(*this, "Label11", "secondes"),
+      FileLNG(*this, "FileLNG", "*.lng"),
       tmrKiller(*this, "tmrKiller", 1000, true),
       mnuPopup(*this, "mnuPopup", "mnuPopup"),
       mnuAbout(*this, "mnuAbout", "A propos", &mnuPopup),
@@ -49,6 +50,10 @@ frmQuellar::frmQuellar(Toolkit& toolkit)
       mnuLstSep(*this, "mnuLstSep", "-", &mnuLst),
       MnuOpen(*this, "MnuOpen", "Ouvrir une liste", &mnuLst),
       mnuEnregistre(*this, "mnuEnregistre", "Enregistrer sous ...", &mnuLst),
+      MNlangue(*this, "MNlangue", "MNlangue"),
+      MNlangueChoice(*this, "MNlangueChoice", "#", MNlangue),
+      MNlangueSep(*this, "MNlangueSep", "-", &MNlangue),
+      MNlangueOther(*this, "MNlangueOther", "Other ...", &MNlangue),
       tiKil_(std::make_unique<NoTrayIcon>()) {
   setCaption("Vantorix");
   style.resizable = false;
@@ -96,11 +101,14 @@ frmQuellar::frmQuellar(Toolkit& toolkit)
   txtWait.move(4320, 4680, 300, 315);
   txtWait.setToolTip("Attentre avant de tirer");
   Label11.move(4680, 4740, 1000, 255);
+  // Below even the expanded window: it only lists the language files.
+  FileLNG.move(120, 5280, 2000, 1000);
 
   mnuPopup.setVisible(false);
   mnuIEtitle.element(0)->setVisible(false);
   mnuSurveil.setChecked(true);
   mnuLst.setVisible(false);
+  MNlangue.setVisible(false);
 }
 
 void frmQuellar::attachTrayIcon(std::unique_ptr<TrayIcon> tray) {

@@ -5,6 +5,7 @@
 #include "platform/TrayIcon.h"
 #include "platform/toolkit/CheckBox.h"
 #include "platform/toolkit/CommandButton.h"
+#include "platform/toolkit/FileListBox.h"
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/Label.h"
@@ -49,6 +50,7 @@ class frmQuellar : public Form {
   Label Label12;
   TextBox txtWait;
   Label Label11;
+  FileListBox FileLNG;
   Timer tmrKiller;
 
   Menu mnuPopup;
@@ -68,6 +70,11 @@ class frmQuellar : public Form {
   Menu mnuLstSep;
   Menu MnuOpen;
   Menu mnuEnregistre;
+
+  Menu MNlangue;
+  MenuArray MNlangueChoice;
+  Menu MNlangueSep;
+  Menu MNlangueOther;
 
   // The collapsed outer height in twips, fixed at start-up.
   int nSmallHeight = 0;

@@ -9,7 +9,8 @@ namespace vantorix {
 
 class ListBox : public Control {
  public:
-  ListBox(Form& form, std::string name) : Control(form, ControlKind::ListBox, std::move(name)) {}
+  ListBox(Form& form, std::string name, ControlKind kind = ControlKind::ListBox)
+      : Control(form, kind, std::move(name)) {}
 
   // Appends when index is absent; false when the index lies outside 0..count.
   bool addItem(std::string item, std::optional<int> index = std::nullopt);

@@ -66,9 +66,13 @@ TEST_F(ListFilesOnDisk, RoundTripsByteForByte) {
        {"300-200 Fenêtre €"},
        "300-200 Fen\xc3\xaatre \xe2\x82\xac\r\n"},
       {"UTF-8 kept", "Été\r\n", {"Été"}, "Été\r\n"},
-      {"binary bytes", std::string("a\0b\xff\r\n", 6), {std::string("a\0bÿ", 5)},
+      {"binary bytes",
+       std::string("a\0b\xff\r\n", 6),
+       {std::string("a\0bÿ", 5)},
        std::string("a\0bÿ\r\n", 7)},
-      {"a huge line", std::string(1 << 20, 'x') + "\r\n", {std::string(1 << 20, 'x')},
+      {"a huge line",
+       std::string(1 << 20, 'x') + "\r\n",
+       {std::string(1 << 20, 'x')},
        std::string(1 << 20, 'x') + "\r\n"},
   };
   for (const auto& c : cases) {
