@@ -120,9 +120,10 @@ std::vector<xcb_window_t> topLevelWindows(XcbConnection& connection, WindowManag
   connection.sendBatch();
 
   const bool ewmhManager = check.collect(connection, manager);
-  if (ewmhManager) {
+  const auto list = stacking.get();
+  // A manager that keeps no stacking list is walked like one without EWMH.
+  if (ewmhManager && list && list->type == XCB_ATOM_WINDOW) {
     // The list runs bottom to top.
-    const auto list = stacking.get();
     const auto clients = propertyValues<std::uint32_t>(list.get());
     return std::vector<xcb_window_t>(clients.rbegin(), clients.rend());
   }

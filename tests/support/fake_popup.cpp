@@ -5,6 +5,8 @@
 //   close-requested <id>   a WM_DELETE_WINDOW request came in
 //   churned <n>            --churn is done
 // It exits when its last window closed on request, or when the X server goes.
+// --rename-after counts from the first "mapped"; --churn opens and closes
+// windows one after another, eight alive at a time, each once it is mapped.
 #include <poll.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_icccm.h>
@@ -181,6 +183,7 @@ class Popups {
   }
 
   const std::set<xcb_window_t>& windows() const { return open_; }
+  bool anyMapped() const { return !mapped_.empty(); }
 
  private:
   xcb_atom_t atom(const char* name) {
@@ -262,8 +265,10 @@ int main(int argc, char** argv) {
     popups.open(o.count == 1 ? o.title : o.title + " " + std::to_string(i));
   }
   using Clock = std::chrono::steady_clock;
+  // Counted from the moment the first window is on screen, so that "mapped"
+  // always comes before "renamed".
   std::optional<Clock::time_point> renameAt;
-  if (o.renameAfterMs) renameAt = Clock::now() + std::chrono::milliseconds(*o.renameAfterMs);
+  bool renamePending = o.renameAfterMs.has_value();
 
   bool running = true;
   while (running) {
@@ -274,6 +279,10 @@ int main(int argc, char** argv) {
     }
     if (xcb_connection_has_error(c)) break;
     if (!running) break;
+    if (renamePending && popups.anyMapped()) {
+      renamePending = false;
+      renameAt = Clock::now() + std::chrono::milliseconds(*o.renameAfterMs);
+    }
     if (renameAt && Clock::now() >= *renameAt) {
       renameAt.reset();
       for (const xcb_window_t w : popups.windows()) popups.setTitle(w, o.renameTo);

@@ -89,15 +89,19 @@ class XcbDesktopTest : public ::testing::Test {
     return seen ? seen->title : "(not surveyed)";
   }
 
-  bool allSurveyed(const std::vector<xcb_window_t>& windows) {
+  // Once the window manager has caught up: X ids are reused, and a window
+  // destroyed by an earlier test may still be listed under the id of a new one.
+  bool allSurveyed(const std::vector<xcb_window_t>& windows,
+                   std::chrono::milliseconds timeout = 5s) {
+    if (!caughtUp()) return false;
     return eventually(
-        [&] { return orderOf(surveyAll(*desktop), windows).size() == windows.size(); });
+        [&] { return orderOf(surveyAll(*desktop), windows).size() == windows.size(); }, timeout);
   }
 
   // Returns once the window manager has handled every request sent before;
   // without one, once the server has.
-  ::testing::AssertionResult caughtUp(xcb_window_t window) {
-    desktop->windowText(h(window));  // a round trip on the desktop's own connection
+  ::testing::AssertionResult caughtUp() {
+    desktop->windowRect(h(x.root()));  // a round trip on the desktop's own connection
     if (!x.managed()) return ::testing::AssertionSuccess();
     // A question the manager answers in order: the frame a window would get.
     const xcb_window_t probe = x.window(0, 0, 10, 10, false);
@@ -116,6 +120,8 @@ class XcbDesktopTest : public ::testing::Test {
     if (answered) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the window manager did not catch up";
   }
+
+  void expectClientsInsideFrames(TestClient& manager, bool namesItself);
 
   std::unique_ptr<XcbDesktop> desktop;
   TestClient x;
@@ -141,22 +147,55 @@ TEST_F(XcbDesktopTest, ListsTopLevelWindowsTopmostFirstAndFollowsARaise) {
   x.destroy(ours);
 }
 
-TEST_F(XcbDesktopTest, WithoutAWindowManagerUnmappedWindowsAreListedToo) {
-  if (x.managed()) GTEST_SKIP() << "a window manager lists the windows it manages";
-  const xcb_window_t hidden = x.window(0, 0, 50, 50, false);
-  EXPECT_TRUE(find(surveyAll(*desktop), hidden));
-  x.destroy(hidden);
+TEST_F(XcbDesktopTest, HiddenAndMinimisedWindowsAreListedToo) {
+  if (!x.managed()) {
+    const xcb_window_t hidden = x.window(0, 0, 50, 50, false);
+    EXPECT_TRUE(find(surveyAll(*desktop), hidden)) << "an unmapped window";
+    x.destroy(hidden);
+    return;
+  }
+  // A manager lists the windows it manages: minimised ones stay among them.
+  const xcb_window_t window = x.window(0, 0, 300, 200);
+  ASSERT_TRUE(allSurveyed({window}));
+  xcb_client_message_event_t iconify{};
+  iconify.response_type = XCB_CLIENT_MESSAGE;
+  iconify.format = 32;
+  iconify.window = window;
+  iconify.type = x.atom("WM_CHANGE_STATE");
+  iconify.data.data32[0] = 3;  // IconicState
+  xcb_send_event(x.get(), 0, x.root(),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&iconify));
+  x.sync();
+  ASSERT_TRUE(eventually([&] {
+    const auto state = x.values(window, "WM_STATE", x.atom("WM_STATE"));
+    return !state.empty() && state[0] == 3;
+  })) << "the window was not minimised";
+  const std::optional<Seen> seen = find(surveyAll(*desktop), window);
+  ASSERT_TRUE(seen) << "a minimised window";
+  EXPECT_TRUE(seen->rect);
+  x.destroy(window);
 }
 
-TEST_F(XcbDesktopTest, UnderAManagerWithoutEwmhTheClientInsideEachFrameIsListed) {
+TEST_F(XcbDesktopTest, UnderAManagerWithoutAStackingListTheClientInsideEachFrameIsListed) {
   if (x.managed()) GTEST_SKIP() << "a window manager already runs";
-  // The test plays a manager that frames windows and knows nothing of EWMH.
   TestClient manager;
   const std::uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
-  xcb_generic_error_t* refused = xcb_request_check(
-      manager.get(), xcb_change_window_attributes_checked(manager.get(), manager.root(),
-                                                          XCB_CW_EVENT_MASK, &redirect));
-  ASSERT_EQ(refused, nullptr);
+  const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> refused(
+      xcb_request_check(manager.get(),
+                        xcb_change_window_attributes_checked(manager.get(), manager.root(),
+                                                             XCB_CW_EVENT_MASK, &redirect)),
+      &std::free);
+  ASSERT_EQ(refused, nullptr) << "cannot play the window manager";
+  for (const bool namesItself : {false, true}) {
+    SCOPED_TRACE(namesItself ? "EWMH check window, no stacking list" : "no EWMH at all");
+    expectClientsInsideFrames(manager, namesItself);
+  }
+}
+
+// manager plays a window manager that frames windows; it may name itself as
+// an EWMH manager, but keeps no _NET_CLIENT_LIST_STACKING.
+void XcbDesktopTest::expectClientsInsideFrames(TestClient& manager, bool namesItself) {
   const xcb_atom_t wmState = manager.atom("WM_STATE");
   const auto client = [&](xcb_window_t frame) {
     const xcb_window_t window = manager.window(0, 20, 200, 150, true, frame);
@@ -169,11 +208,19 @@ TEST_F(XcbDesktopTest, UnderAManagerWithoutEwmhTheClientInsideEachFrameIsListed)
   const xcb_window_t innerB = manager.window(0, 0, 200, 170, true, frameB);
   const xcb_window_t clientB = client(innerB);
   const xcb_window_t panel = manager.window(0, 0, 1280, 24);  // the manager's own, in no frame
+  if (namesItself) {
+    const xcb_window_t check = manager.window(0, 0, 1, 1, false);
+    manager.setValues(check, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check});
+    manager.setValues(manager.root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check});
+  }
 
   const Handles order =
       orderOf(surveyAll(*desktop), {frameA, clientA, frameB, innerB, clientB, panel});
   const Handles expected = {h(panel), h(clientB), h(clientA)};
   EXPECT_EQ(show(order), show(expected));
+  // Later tests must not take a manager for running.
+  xcb_delete_property(manager.get(), manager.root(), manager.atom("_NET_SUPPORTING_WM_CHECK"));
+  manager.sync();
 }
 
 TEST_F(XcbDesktopTest, TitlesComeOutAsUtf8WhateverTheirEncoding) {
@@ -230,9 +277,9 @@ TEST_F(XcbDesktopTest, ARenameIsSeenByTheNextSurvey) {
   // The same done by the pop-up's own client, as a browser does.
   FakePopup popup({"--title", "Chargement...", "--rename-after", "50", "--rename-to", "Pub" + kIE});
   ASSERT_EQ(popup.process().line(), "renamed " + std::to_string(popup.window()));
-  const std::optional<Seen> seen = find(surveyAll(*desktop), popup.window());
-  ASSERT_TRUE(seen);
-  EXPECT_EQ(seen->title, "Pub" + kIE);
+  // Mapped is not yet listed: a manager maps a window before it lists it.
+  ASSERT_TRUE(allSurveyed({popup.window()}));
+  EXPECT_EQ(surveyedTitle(popup.window()), "Pub" + kIE);
 }
 
 TEST_F(XcbDesktopTest, TheRectangleIsTheClientAreaWithoutTheFrame) {
@@ -309,7 +356,7 @@ TEST_F(XcbDesktopTest, CloseIsOnlyThePoliteRequestNeverAForcedOne) {
       EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
       EXPECT_TRUE(eventually([&] { return !find(surveyAll(*desktop), popup.window()); }));
     } else {
-      ASSERT_TRUE(caughtUp(popup.window()));
+      ASSERT_TRUE(caughtUp());
       EXPECT_TRUE(popup.process().running()) << "its client was killed";
       EXPECT_TRUE(desktop->windowRect(h(popup.window()))) << "its window was destroyed";
       EXPECT_EQ(popup.process().line(0ms), std::nullopt);
@@ -351,7 +398,7 @@ TEST_F(XcbDesktopTest, OwnWindowIsKeptAboveOthersWithoutTakingTheFocus) {
         order = orderOf(surveyAll(*desktop), ours);
         return !order.empty() && order.front() == h(marker);
       })) << show(order);
-      ASSERT_TRUE(caughtUp(marker));
+      ASSERT_TRUE(caughtUp());
       EXPECT_EQ(x.focused(), later) << "the marker took the focus";
       if (x.managed()) {
         EXPECT_TRUE(hasAbove(marker));
@@ -363,25 +410,24 @@ TEST_F(XcbDesktopTest, OwnWindowIsKeptAboveOthersWithoutTakingTheFocus) {
 
 TEST_F(XcbDesktopTest, WindowsVanishingMidSurveyAreSkippedQuietly) {
   StderrCapture stderrText;
-  Child churn({VX_FAKE_POPUP, "--churn", "300", "--title", "Churn" + kIE});
+  // Opens and closes windows, eight alive at a time, until stopped.
+  Child churn({VX_FAKE_POPUP, "--churn", "1000000", "--title", "Churn" + kIE});
+  // Surveys go on until they have caught a few hundred of the churning windows.
   std::set<WindowHandle> churnSeen;
-  int surveys = 0;
-  bool unreadWindowVisited = false;
-  std::optional<std::string> done;
+  bool goneWindowVisited = false;
   const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (!(done = churn.line(0ms)) && std::chrono::steady_clock::now() < deadline) {
+  while (churnSeen.size() < 200 && churn.running() && std::chrono::steady_clock::now() < deadline) {
     for (const Seen& seen : surveyAll(*desktop)) {
-      if (!seen.rect) unreadWindowVisited = true;
+      if (!seen.rect) goneWindowVisited = true;
       if (seen.title.find("Churn") == 0) churnSeen.insert(seen.handle);
     }
-    ++surveys;
   }
+  EXPECT_TRUE(churn.running()) << "the churn stopped";
+  churn.kill(SIGTERM);
   const std::string printed = stderrText.release();
-  std::printf("STAT surveys=%d churnSeen=%zu\n", surveys, churnSeen.size());
-  EXPECT_EQ(done, "churned 300");
+  EXPECT_GE(churnSeen.size(), 200u) << "the surveys caught too few churning windows";
   EXPECT_EQ(printed, "");
-  EXPECT_FALSE(unreadWindowVisited) << "a window that had gone was visited";
-  EXPECT_FALSE(churnSeen.empty()) << "no survey saw the churn, in " << surveys << " surveys";
+  EXPECT_FALSE(goneWindowVisited) << "a window that had gone was visited";
   EXPECT_TRUE(desktop->connected());
 }
 
@@ -394,7 +440,8 @@ TEST_F(XcbDesktopTest, ASurveyCostsTheSameFewRoundTripsForTenOrTwoHundredWindows
       x.setProperty(windows.back(), "_NET_WM_NAME", x.atom("UTF8_STRING"),
                     "Page " + std::to_string(i) + kIE);
     }
-    if (!allSurveyed(windows)) return 0;
+    // A manager takes a while over two hundred new windows on a busy machine.
+    if (!allSurveyed(windows, 30s)) return 0;
     const std::uint64_t before = desktop->roundTrips();
     const std::vector<Seen> seen = surveyAll(*desktop);
     const std::uint64_t cost = desktop->roundTrips() - before;
@@ -412,7 +459,12 @@ TEST_F(XcbDesktopTest, TheEngineShootsBrowserPopUpsOfAKnownSizeOnARealDesktop) {
   FakePopup stubborn({"--title", "Pub" + kIE, "--size", "300x200", "--no-delete"});
   FakePopup other({"--title", "Bloc-notes", "--size", "300x200"});
   FakePopup popup({"--title", "Offre" + kIE, "--size", "300x200"});
-  ASSERT_TRUE(allSurveyed({stubborn.window(), other.window(), popup.window()}));
+  const std::vector<xcb_window_t> ours = {stubborn.window(), other.window(), popup.window()};
+  x.raise(popup.window());
+  ASSERT_TRUE(eventually([&] {
+    const Handles order = orderOf(surveyAll(*desktop), ours);
+    return order.size() == ours.size() && order.front() == h(popup.window());
+  }));
 
   sim::VirtualClock clock;
   sim::SimDesktop ownWindows;
@@ -436,7 +488,7 @@ TEST_F(XcbDesktopTest, TheEngineShootsBrowserPopUpsOfAKnownSizeOnARealDesktop) {
   // The one that lists no WM_DELETE_WINDOW is shot in vain, and lives on.
   tmrKiller_Timer(app);
   EXPECT_EQ(app.vars.nHits, 2);
-  ASSERT_TRUE(caughtUp(stubborn.window()));
+  ASSERT_TRUE(caughtUp());
   EXPECT_TRUE(stubborn.process().running());
   EXPECT_TRUE(other.process().running());
   EXPECT_EQ(other.process().line(0ms), std::nullopt);
