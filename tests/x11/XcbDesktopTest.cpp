@@ -11,16 +11,10 @@
 
 #include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
-#include "mainwindow/IniSettingsStore.h"
-#include "platform/sim/HeadlessToolkit.h"
-#include "platform/sim/MemoryFileSystem.h"
-#include "platform/sim/ScriptedFileChooser.h"
-#include "platform/sim/SimAppInfo.h"
-#include "platform/sim/SimDesktop.h"
-#include "platform/sim/SimSound.h"
 #include "platform/sim/SimTrayIcon.h"
 #include "platform/text/Utf8.h"
 #include "platform/x11/XcbDesktop.h"
+#include "tests/support/SimServices.h"
 #include "tests/x11/XTestSupport.h"
 
 namespace vantorix::x11::test {
@@ -466,15 +460,9 @@ TEST_F(XcbDesktopTest, TheEngineShootsBrowserPopUpsOfAKnownSizeOnARealDesktop) {
     return order.size() == ours.size() && order.front() == h(popup.window());
   }));
 
-  sim::VirtualClock clock;
-  sim::SimDesktop ownWindows;
-  sim::HeadlessToolkit toolkit(clock, ownWindows);
-  sim::SimSound sound;
-  sim::MemoryFileSystem files;
-  sim::SimAppInfo info;
-  IniSettingsStore settings(files, info.configHome());
-  sim::ScriptedFileChooser chooser;
-  Quellar app(Services{*desktop, sound, toolkit, files, settings, info, chooser});
+  // The program's own windows, files and settings stay simulated.
+  vantorix::test::SimServices sim;
+  Quellar app(sim.with(*desktop));
   app.main.attachTrayIcon(std::make_unique<sim::SimTrayIcon>());
   app.main.chkEnable.setValue(1);
   app.vars.colKill.Add(1, "300-200");
