@@ -62,26 +62,17 @@ std::shared_ptr<ComponentModule> ComponentRuntime::load(const std::string& path,
 }
 
 bool ComponentRuntime::registerLibrary(const std::string& path, std::string& reason) {
-  if (registryPath_.empty()) {
-    reason = "no component registry: neither XDG_CONFIG_HOME nor HOME is set";
-    return false;
-  }
-  const auto module = load(path, reason);
-  if (!module) return false;
-  if (!module->selfRegisters()) {
-    reason = path + " does not declare itself self-registering";
-    return false;
-  }
-  const VxResult result = module->registerServer(registryPath_);
-  if (VX_FAILED(result)) {
-    reason = path + ": DllRegisterServer failed with " + resultText(result) + " (registry " +
-             registryPath_ + ")";
-    return false;
-  }
-  return true;
+  return runSelfRegistration(path, &ComponentModule::registerServer, "DllRegisterServer", reason);
 }
 
 bool ComponentRuntime::unregisterLibrary(const std::string& path, std::string& reason) {
+  return runSelfRegistration(path, &ComponentModule::unregisterServer, "DllUnregisterServer",
+                             reason);
+}
+
+bool ComponentRuntime::runSelfRegistration(
+    const std::string& path, VxResult (ComponentModule::*entryPoint)(const std::string&),
+    const char* entryName, std::string& reason) {
   if (registryPath_.empty()) {
     reason = "no component registry: neither XDG_CONFIG_HOME nor HOME is set";
     return false;
@@ -92,9 +83,9 @@ bool ComponentRuntime::unregisterLibrary(const std::string& path, std::string& r
     reason = path + " does not declare itself self-registering";
     return false;
   }
-  const VxResult result = module->unregisterServer(registryPath_);
+  const VxResult result = ((*module).*entryPoint)(registryPath_);
   if (VX_FAILED(result)) {
-    reason = path + ": DllUnregisterServer failed with " + resultText(result) + " (registry " +
+    reason = path + ": " + entryName + " failed with " + resultText(result) + " (registry " +
              registryPath_ + ")";
     return false;
   }

@@ -53,6 +53,11 @@ class ComponentRuntime {
                                                  std::string& reason);
 
  private:
+  // Loads the library and runs one of its self-registration entry points
+  // against this runtime's registry.
+  bool runSelfRegistration(const std::string& path,
+                           VxResult (ComponentModule::*entryPoint)(const std::string&),
+                           const char* entryName, std::string& reason);
   std::optional<RegisteredClass> lookUp(const std::string& classIdOrProgId, std::string& reason);
   std::unique_ptr<ControlInstance> createFrom(const RegisteredClass& entry,
                                               const ControlRequest& request, std::string& reason);
