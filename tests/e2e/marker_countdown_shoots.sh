@@ -8,7 +8,13 @@ start_quellar
 open_popup "$PROGRAM_DIR/other.log" --title "Bloc-notes" --size 300x200 --pos 500,100
 open_popup "$PROGRAM_DIR/offre.log" --title "Offre$BROWSER" --size 300x200 --pos 100,120
 started=$(now_ms)
+# Under a window manager the focus stays where the user had it: the marker never takes it.
+active_before=$(xdotool getactivewindow 2>/dev/null)
 wait_for "marker" 5 has_marker
+if [[ -n $active_before ]]; then
+  sleep 0.5
+  [[ $(xdotool getactivewindow 2>/dev/null) == "$active_before" ]] || fail "the marker took the focus"
+fi
 marker=$(markers | head -n 1)
 geometry=$(xwininfo -id "$marker")
 x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
