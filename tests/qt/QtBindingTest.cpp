@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtToolkit.h"
+#include "platform/qt/QuitSignals.h"
 #include "platform/toolkit/CheckBox.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/ListBox.h"
@@ -136,6 +138,24 @@ TEST(QtToolkitTest, StartsAProgramWithoutWaitingAndRefusesWhatCannotRun) {
   EXPECT_FALSE(toolkit.startProgram("   "));
   QFile::remove(QString::fromStdString(marker));
   QDir().rmdir(QString::fromLatin1(folder));
+}
+
+TEST(QuitSignalsTest, EachStopSignalBecomesACallOnTheUserInterfaceThread) {
+  std::vector<int> calls;
+  {
+    QuitSignals hooked([&] { calls.push_back(static_cast<int>(calls.size())); });
+    ASSERT_TRUE(hooked.installed());
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      const std::size_t before = calls.size();
+      std::raise(signal);
+      EXPECT_EQ(calls.size(), before) << "not inside the signal handler";
+      QTRY_COMPARE_WITH_TIMEOUT(calls.size(), before + 1, 5000);
+    }
+  }
+  // Once it is gone the default actions are back.
+  struct sigaction current {};
+  sigaction(SIGTERM, nullptr, &current);
+  EXPECT_EQ(current.sa_handler, SIG_DFL);
 }
 
 TEST(QtEventLoopTest, PostedTasksRunAfterTheCurrentHandler) {
