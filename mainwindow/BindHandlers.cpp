@@ -1,5 +1,6 @@
 #include "mainwindow/BindHandlers.h"
 
+#include "about/AboutWindow.h"
 #include "engine/BrowserMenu.h"
 #include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
@@ -46,6 +47,7 @@ void bindMainWindow(Quellar& app) {
   main.tiKil().onDblClick = [a] { tiKil_DblClick(*a); };
   main.mnuSurveil.onClick = [a] { mnuSurveil_Click(*a); };
   main.mnuQuitter.onClick = [a] { mnuQuitter_Click(*a); };
+  main.mnuAbout.onClick = [a] { ShowAboutModal(*a); };
   main.mnuIEtitle.onClick = [a](int index) { mnuIEtitle_Click(*a, index); };
 }
 
