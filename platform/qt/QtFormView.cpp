@@ -1,17 +1,15 @@
 #include "platform/qt/QtFormView.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include "platform/qt/Artwork.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/toolkit/CheckBox.h"
 #include "platform/toolkit/CommandButton.h"
 #include "platform/toolkit/Image.h"
@@ -29,24 +27,6 @@ int twips(int pixels) {
   return pixels * kTwipsPerPixel;
 }
 
-int modelButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return kLeftButton;
-    case Qt::RightButton:
-      return kRightButton;
-    case Qt::MiddleButton:
-      return kMiddleButton;
-    default:
-      return 0;
-  }
-}
-
-int modelShift(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-         (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 QFont qtFont(const Font& font) {
   // The design font is not on Linux desktops; the toolkit's sans serif stands in.
   QFont qfont(QStringLiteral("Sans Serif"));
@@ -57,66 +37,6 @@ QFont qtFont(const Font& font) {
 }
 
 }  // namespace
-
-// The top-level widget. It holds the form only while the view lives: after
-// an unload it is merely waiting to be deleted.
-class FormWindow final : public QWidget {
- public:
-  explicit FormWindow(Form& form) : form_(&form) {}
-  void forget() { form_ = nullptr; }
-
-  // Presses and releases on interactive child widgets reach the model here;
-  // the widgets still handle them themselves.
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const auto type = event->type();
-    if (form_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
-      auto* source = qobject_cast<QWidget*>(watched);
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (source) deliver(type, mapFromGlobal(mouse->globalPosition().toPoint()), *mouse);
-    }
-    return false;
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    deliver(QEvent::MouseButtonPress, event->position().toPoint(), *event);
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    deliver(QEvent::MouseButtonRelease, event->position().toPoint(), *event);
-  }
-  void closeEvent(QCloseEvent* event) override {
-    event->ignore();
-    if (form_) form_->unload();
-  }
-  void changeEvent(QEvent* event) override {
-    QWidget::changeEvent(event);
-    if (form_ && event->type() == QEvent::WindowStateChange) {
-      const int state =
-          isMinimized() ? kWindowMinimized : (isMaximized() ? kWindowMaximized : kWindowNormal);
-      form_->setWindowState(state);
-    }
-  }
-  void paintEvent(QPaintEvent*) override {
-    if (!form_ || form_->picture.empty()) return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, artwork(form_->picture));
-  }
-
- private:
-  void deliver(QEvent::Type type, QPoint at, const QMouseEvent& mouse) {
-    if (!form_) return;
-    const MouseEvent event{modelButton(mouse.button()), modelShift(mouse.modifiers()),
-                           twips(at.x()), twips(at.y())};
-    // The handler may unload the form and with it this window's view.
-    if (type == QEvent::MouseButtonPress) {
-      form_->mouseDownAt(event);
-    } else {
-      form_->mouseUpAt(event);
-    }
-  }
-
-  Form* form_;
-};
 
 QtFormView::QtFormView(Form& form) : form_(form), window_(new FormWindow(form)) {
   const FormStyle& style = form.style;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QEvent>
+#include <QWidget>
+
+#include "platform/toolkit/Form.h"
+
+namespace vantorix::qt {
+
+// The top-level widget of a form's view. It feeds the window's own mouse,
+// close and state events to the model, and those of the interactive child
+// widgets it filters. It holds the form only while the view lives: after an
+// unload it is merely waiting to be deleted.
+class FormWindow final : public QWidget {
+ public:
+  explicit FormWindow(Form& form) : form_(&form) {}
+  void forget() { form_ = nullptr; }
+
+  // Presses and releases on a child widget reach the model too; the widget
+  // still handles them itself.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void deliver(QEvent::Type type, QPoint at, const QMouseEvent& mouse);
+
+  Form* form_;
+};
+
+}  // namespace vantorix::qt
