@@ -24,6 +24,8 @@
 
 extern char** environ;
 
+#include "tests/support/InternAtom.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -112,13 +114,7 @@ class WindowMaker {
   }
 
  private:
-  xcb_atom_t atom(const char* name) {
-    auto* r = xcb_intern_atom_reply(
-        c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return a;
-  }
+  xcb_atom_t atom(const char* name) { return vantorix::test::internAtom(c_, name); }
 
   xcb_connection_t* c_;
   xcb_screen_t* screen_;

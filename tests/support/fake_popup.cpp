@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/InternAtom.h"
+
 namespace {
 
 constexpr const char* kUsage =
@@ -186,13 +188,7 @@ class Popups {
   bool anyMapped() const { return !mapped_.empty(); }
 
  private:
-  xcb_atom_t atom(const char* name) {
-    auto* r = xcb_intern_atom_reply(
-        c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return a;
-  }
+  xcb_atom_t atom(const char* name) { return vantorix::test::internAtom(c_, name); }
 
   xcb_connection_t* c_;
   const Options& o_;

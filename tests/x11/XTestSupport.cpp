@@ -1,5 +1,7 @@
 #include "tests/x11/XTestSupport.h"
 
+#include "tests/support/InternAtom.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -151,11 +153,7 @@ TestClient::~TestClient() {
 }
 
 xcb_atom_t TestClient::atom(const char* name) {
-  auto* r = xcb_intern_atom_reply(
-      c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(r);
-  return a;
+  return vantorix::test::internAtom(c_, name);
 }
 
 xcb_window_t TestClient::window(int x, int y, int width, int height, bool map,
