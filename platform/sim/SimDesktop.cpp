@@ -68,7 +68,6 @@ std::vector<PostedMessage> SimDesktop::postedTo(WindowHandle window) const {
 }
 
 void SimDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit) {
-  ++enumerations_;
   // Windows may open or close while the caller works on one.
   for (WindowHandle handle : stacking()) {
     if (!visit(handle)) break;

@@ -54,8 +54,6 @@ class SimDesktop final : public DesktopWindows {
 
   const std::vector<PostedMessage>& posted() const { return posted_; }
   std::vector<PostedMessage> postedTo(WindowHandle window) const;
-  void clearPosted() { posted_.clear(); }
-  int enumerations() const { return enumerations_; }
 
   // Runs just after a window's title was read: a test may close windows here.
   std::function<void(WindowHandle)> onTitleRead;
@@ -76,7 +74,6 @@ class SimDesktop final : public DesktopWindows {
   std::unordered_map<WindowHandle, Stack::iterator> byHandle_;
   std::vector<PostedMessage> posted_;
   WindowHandle nextHandle_ = 0x400001;
-  int enumerations_ = 0;
 };
 
 }  // namespace vantorix::sim

@@ -50,8 +50,6 @@ class MenuArray {
   // nullptr when the index is not loaded.
   Menu* element(int index) const;
   int count() const { return static_cast<int>(elements_.size()); }
-  // The highest loaded index.
-  int upperBound() const { return elements_.rbegin()->first; }
 
   std::function<void(int index)> onClick;
 
