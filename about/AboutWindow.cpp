@@ -2,6 +2,6 @@
 
 namespace vantorix {
 
-void ShowAboutModal(Quellar&) {}
+void ShowAboutModal(Engine&) {}
 
 }  // namespace vantorix

@@ -2,10 +2,10 @@
 
 namespace vantorix {
 
-class Quellar;
+class Engine;
 
 // Shows the About window modally and returns once it has closed. The window
 // itself is not built yet: for now it returns at once.
-void ShowAboutModal(Quellar& app);
+void ShowAboutModal(Engine& app);
 
 }  // namespace vantorix

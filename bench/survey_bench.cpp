@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
+#include "mainwindow/Quellar.h"
 #include "tests/support/SimServices.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "engine/BrowserMenu.h"
 
+#include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "engine/NumberText.h"
-#include "engine/Quellar.h"
 #include "engine/ShotEffects.h"
 
 namespace vantorix {
 
-void mnuIEtitle_Click(Quellar& app, int Index) {
+void mnuIEtitle_Click(Engine& app, int Index) {
   bool failed = false;
   const Menu* entry = app.main.mnuIEtitle.element(Index);
   const auto handle = entry ? textToInt32(entry->tag()) : std::nullopt;

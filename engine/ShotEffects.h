@@ -2,13 +2,13 @@
 
 namespace vantorix {
 
-class Quellar;
+class Engine;
 
 // Plays the shot sound from sWavFile unless the silencer is checked.
-void SndPlay(Quellar& app);
+void SndPlay(Engine& app);
 
 // Counts a hit and shows the count in the hits label and the tray tooltip.
 // At the largest count it changes nothing.
-void AddKill(Quellar& app);
+void AddKill(Engine& app);
 
 }  // namespace vantorix

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "engine/NumberText.h"
-#include "engine/Quellar.h"
 #include "engine/ShotEffects.h"
 #include "engine/frmKill.h"
 #include "engine/modKiller.h"
@@ -39,7 +39,7 @@ void refreshMenuEntry(MenuArray& entries, std::int32_t n, const IEwindow& w) {
   entry->setVisible(true);
 }
 
-void markWindow(Quellar& app, const IEwindow& w) {
+void markWindow(Engine& app, const IEwindow& w) {
   frmKill& marker = app.newMarker();
   const std::int64_t top = (std::int64_t{w.TOp} + kMarkerInset) * kTwipsPerPixel;
   const std::int64_t left = (std::int64_t{w.Left} + kMarkerInset) * kTwipsPerPixel;
@@ -50,7 +50,7 @@ void markWindow(Quellar& app, const IEwindow& w) {
 }
 
 // Judges the surveyed windows topmost first; false when the tick must end.
-bool judge(Quellar& app, const IEwindow& w) {
+bool judge(Engine& app, const IEwindow& w) {
   ProgramState& vars = app.vars;
   if (vars.colDont.Item(w.Title).value_or("") == "no") return false;
 
@@ -69,7 +69,7 @@ bool judge(Quellar& app, const IEwindow& w) {
 
 }  // namespace
 
-void tmrKiller_Timer(Quellar& app) {
+void tmrKiller_Timer(Engine& app) {
   FindIEwindows(app);
   // Held here so that the records outlive anything the judging triggers.
   const std::shared_ptr<IEwindows> survey = app.vars.colIEwindows;

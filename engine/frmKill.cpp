@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "engine/NumberText.h"
-#include "engine/Quellar.h"
 #include "engine/ShotEffects.h"
 #include "platform/text/Utf8.h"
 
@@ -15,7 +15,7 @@ constexpr int kMarkerTwips = 960;
 
 }  // namespace
 
-frmKill::frmKill(Quellar& app)
+frmKill::frmKill(Engine& app)
     : Form(app.svc.toolkit, "frmKill"),
       lblTime(*this, "lblTime", "3"),
       Timer1(*this, "Timer1", 1000, true),

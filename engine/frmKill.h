@@ -9,14 +9,14 @@
 
 namespace vantorix {
 
-class Quellar;
+class Engine;
 
 // The countdown marker over the top left corner of a pop-up candidate. Its Tag
 // holds the marked window's handle. It shoots the window when the count runs
 // out or on a left click, spares it on any other click, then unloads itself.
 class frmKill : public Form {
  public:
-  explicit frmKill(Quellar& app);
+  explicit frmKill(Engine& app);
 
   Label lblTime;
   Timer Timer1;
@@ -32,7 +32,7 @@ class frmKill : public Form {
   void Spare();
   std::string windowKey() const { return tag() + "hwnd"; }
 
-  Quellar& app_;
+  Engine& app_;
 };
 
 }  // namespace vantorix

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/Keys.h"
-#include "engine/Quellar.h"
 #include "platform/text/Utf8.h"
 
 namespace vantorix {
@@ -19,13 +19,13 @@ bool fitsInt32(std::int64_t value) {
 
 }  // namespace
 
-void FindIEwindows(Quellar& app) {
+void FindIEwindows(Engine& app) {
   app.vars.colIEwindows = std::make_shared<IEwindows>();
   app.svc.desktop.enumWindows(
       [&app](WindowHandle hwnd) { return FindIEwindowsProc(app, hwnd, 0) == 1; });
 }
 
-std::int32_t FindIEwindowsProc(Quellar& app, WindowHandle hwnd, std::int32_t) {
+std::int32_t FindIEwindowsProc(Engine& app, WindowHandle hwnd, std::int32_t) {
   // The toolkit names an untitled window after the program, so a marker has a
   // title on this desktop: the program's own windows are never judged.
   if (app.isOwnWindow(hwnd)) return 1;

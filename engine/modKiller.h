@@ -6,14 +6,15 @@
 
 namespace vantorix {
 
-class Quellar;
+class Engine;
 
 // Replaces the current survey with the browser windows on the desktop now,
 // topmost first. Never fails.
-void FindIEwindows(Quellar& app);
+void FindIEwindows(Engine& app);
 
-// Judges one top-level window for the survey; always 1, so that the
+// Records one top-level window in the survey when its title holds the
+// browser text; always 1, so that the
 // enumeration goes on to the last window.
-std::int32_t FindIEwindowsProc(Quellar& app, WindowHandle hwnd, std::int32_t lParam);
+std::int32_t FindIEwindowsProc(Engine& app, WindowHandle hwnd, std::int32_t lParam);
 
 }  // namespace vantorix

@@ -2,12 +2,13 @@
 
 #include "about/AboutWindow.h"
 #include "engine/BrowserMenu.h"
-#include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
+#include "mainwindow/FormLoad.h"
+#include "mainwindow/FormUnload.h"
 #include "mainwindow/ListCommands.h"
 #include "mainwindow/ListEditing.h"
 #include "mainwindow/NumericFields.h"
-#include "mainwindow/StartUp.h"
+#include "mainwindow/Quellar.h"
 #include "mainwindow/TrayEvents.h"
 #include "mainwindow/WindowHandlers.h"
 

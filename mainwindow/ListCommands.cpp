@@ -1,9 +1,9 @@
 #include "mainwindow/ListCommands.h"
 
 #include "dialogs/mCommonDialog.h"
-#include "engine/Quellar.h"
 #include "engine/ShotEffects.h"
 #include "mainwindow/ListFiles.h"
+#include "mainwindow/Quellar.h"
 
 namespace vantorix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Quellar.h"
+#include "mainwindow/Quellar.h"
 
 namespace vantorix {
 

@@ -1,18 +1,8 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 namespace vantorix {
 
 class Quellar;
-
-// A list file's entries: one a line, whatever the line end (CR LF, LF or CR
-// alone); empty lines are empty entries; nothing is trimmed.
-std::vector<std::string> splitListLines(std::string_view text);
-// Entries as a list file holds them: each followed by CR LF; no entry, no byte.
-std::string joinListLines(const std::vector<std::string>& entries);
 
 // Append the lines of the file at sKillFile / sDontFile to the list's view and
 // lookup. A missing or unreadable file leaves the list as it was; a file that

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/NumberText.h"
-#include "engine/Quellar.h"
+#include "mainwindow/Quellar.h"
 #include "platform/text/Utf8.h"
 
 namespace vantorix {

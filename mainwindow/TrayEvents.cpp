@@ -1,6 +1,6 @@
 #include "mainwindow/TrayEvents.h"
 
-#include "engine/Quellar.h"
+#include "mainwindow/Quellar.h"
 
 namespace vantorix {
 

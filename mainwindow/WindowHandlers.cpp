@@ -1,7 +1,7 @@
 #include "mainwindow/WindowHandlers.h"
 
-#include "engine/Quellar.h"
 #include "engine/ShotEffects.h"
+#include "mainwindow/Quellar.h"
 
 namespace vantorix {
 namespace {

@@ -4,8 +4,7 @@
 #include <QSessionManager>
 #include <cstdio>
 
-#include "engine/Quellar.h"
-#include "mainwindow/IniSettingsStore.h"
+#include "mainwindow/Quellar.h"
 #include "platform/component/ComponentTrayIcon.h"
 #include "platform/posix/PosixAppInfo.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -14,6 +13,7 @@
 #include "platform/qt/QtToolkit.h"
 #include "platform/qt/QuitSignals.h"
 #include "platform/x11/XcbDesktop.h"
+#include "storage/IniSettingsStore.h"
 
 int main(int argc, char** argv) {
   using namespace vantorix;

@@ -2,6 +2,6 @@
 
 namespace vantorix {
 
-void FillLangMenu(Quellar&) {}
+void FillLangMenu(Engine&) {}
 
 }  // namespace vantorix

@@ -2,10 +2,10 @@
 
 namespace vantorix {
 
-class Quellar;
+class Engine;
 
 // Builds the language menu from the language files of the program folder.
 // Not built yet: for now the menu stays as designed.
-void FillLangMenu(Quellar& app);
+void FillLangMenu(Engine& app);
 
 }  // namespace vantorix

@@ -2,6 +2,6 @@
 
 namespace vantorix {
 
-void Translate(Quellar&, Form&, const std::string&) {}
+void Translate(Engine&, Form&, const std::string&) {}
 
 }  // namespace vantorix

@@ -5,10 +5,10 @@
 namespace vantorix {
 
 class Form;
-class Quellar;
+class Engine;
 
 // Replaces the form's caption, captions and tooltips from the language file.
 // Language files are not read yet: for now the built-in texts stay.
-void Translate(Quellar& app, Form& form, const std::string& languageFile);
+void Translate(Engine& app, Form& form, const std::string& languageFile);
 
 }  // namespace vantorix

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Quellar.h"
 #include "engine/frmKill.h"
 #include "engine/modKiller.h"
+#include "mainwindow/Quellar.h"
 #include "platform/sim/SimTrayIcon.h"
 #include "tests/support/SimServices.h"
 

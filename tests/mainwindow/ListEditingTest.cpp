@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Quellar.h"
+#include "mainwindow/Quellar.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace vantorix::test {

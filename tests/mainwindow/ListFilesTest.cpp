@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Quellar.h"
+#include "mainwindow/Quellar.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "storage/ListFile.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace vantorix::test {

@@ -1,11 +1,11 @@
-#include "mainwindow/StartUp.h"
+#include "mainwindow/FormLoad.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/ShotEffects.h"
-#include "mainwindow/IniSettingsStore.h"
+#include "storage/IniSettingsStore.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace vantorix::test {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Quellar.h"
-#include "mainwindow/IniSettingsStore.h"
+#include "engine/Services.h"
 #include "platform/sim/HeadlessToolkit.h"
 #include "platform/sim/MemoryFileSystem.h"
 #include "platform/sim/ScriptedFileChooser.h"
 #include "platform/sim/SimAppInfo.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimSound.h"
+#include "storage/IniSettingsStore.h"
 
 namespace vantorix::test {
 

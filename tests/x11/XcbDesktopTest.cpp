@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/Quellar.h"
 #include "engine/SurveyTick.h"
+#include "mainwindow/Quellar.h"
 #include "platform/sim/SimTrayIcon.h"
 #include "platform/text/Utf8.h"
 #include "platform/x11/XcbDesktop.h"

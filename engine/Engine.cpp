@@ -1,35 +1,30 @@
-#include "engine/Quellar.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 
 #include "engine/frmKill.h"
-#include "mainwindow/BindHandlers.h"
 
 namespace vantorix {
 
-Quellar::Quellar(Services services) : svc(services), main(services.toolkit) {
-  bindMainWindow(*this);
-}
+Engine::Engine(Services services) : svc(services), main(services.toolkit) {}
 
-Quellar::~Quellar() = default;
+Engine::~Engine() = default;
 
-frmKill& Quellar::newMarker() {
+frmKill& Engine::newMarker() {
   markers_.push_back(std::make_unique<frmKill>(*this));
   frmKill& marker = *markers_.back();
-  frmLastKill_ = &marker;
   marker.load();
   return marker;
 }
 
-bool Quellar::isOwnWindow(WindowHandle window) const {
+bool Engine::isOwnWindow(WindowHandle window) const {
   if (window == 0) return false;
   if (main.hWnd() == window) return true;
   return std::any_of(markers_.begin(), markers_.end(),
                      [window](const auto& marker) { return marker->hWnd() == window; });
 }
 
-void Quellar::markerUnloaded(frmKill& marker) {
-  if (frmLastKill_ == &marker) frmLastKill_ = nullptr;
+void Engine::markerUnloaded(frmKill& marker) {
   // The marker is still on the call stack of its own handler.
   svc.toolkit.loop().post([this, alive = std::weak_ptr<bool>(alive_), gone = &marker] {
     if (alive.expired()) return;

@@ -1,4 +1,4 @@
-#include "mainwindow/frmQuellar.h"
+#include "forms/frmQuellar.h"
 
 namespace vantorix {
 

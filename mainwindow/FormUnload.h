@@ -4,11 +4,6 @@ namespace vantorix {
 
 class Quellar;
 
-// The main window's load: tray icon, collapsed window, first survey, first
-// run when the store is new, settings into variables and controls, lists,
-// shot sound, window shown, language applied.
-void Form_Load(Quellar& app);
-
 // The main window's unload: markers closed without a shot, window hidden,
 // shot sound, lists and settings saved, tray icon removed, a two-second pause,
 // then the program's loop ends.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/IniSettingsStore.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "storage/IniSettingsStore.h"
 #include "tests/platform/TempFolder.h"
 
 namespace vantorix {

@@ -1,4 +1,4 @@
-#include "mainwindow/SettingsTable.h"
+#include "engine/SettingsTable.h"
 
 namespace vantorix {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/IniSettingsStore.h"
+#include "storage/IniSettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "mainwindow/DefaultFolders.h"
+#include "storage/DefaultFolders.h"
 
 #include <gtest/gtest.h>
 
-#include "mainwindow/IniSettingsStore.h"
-#include "mainwindow/SettingsTable.h"
+#include "engine/SettingsTable.h"
 #include "platform/sim/MemoryFileSystem.h"
 #include "platform/sim/SimAppInfo.h"
+#include "storage/IniSettingsStore.h"
 
 namespace vantorix {
 namespace {
@@ -73,22 +73,22 @@ TEST_F(DefaultFoldersTest, FirstRunWritesEveryValueButTheLanguageAndStartUpReads
     ASSERT_TRUE(writeFirstRunValue(store, app, setting, folders)) << setting.key;
   }
   EXPECT_EQ(files.file("/home/user/.config/Vantorix/Vantorix.ini"),
+            "[FILES]\n"
+            "WAV=/opt/vantorix/Shoot.wav\n"
+            "KILLTXT=/opt/vantorix/Dadure.kil\n"
+            "NOTMETXT=/opt/vantorix/VezAr.nml\n"
+            "\n"
             "[CONST]\n"
-            "INIT=1\n"
             "WORK=1\n"
             "WAIT=5\n"
             "HITS=0\n"
+            "INIT=1\n"
             "\n"
             "[VALUE]\n"
             "Hmin=50\n"
             "Hmax=400\n"
             "Lmin=50\n"
-            "Lmax=650\n"
-            "\n"
-            "[FILES]\n"
-            "WAV=/opt/vantorix/Shoot.wav\n"
-            "KILLTXT=/opt/vantorix/Dadure.kil\n"
-            "NOTMETXT=/opt/vantorix/VezAr.nml\n");
+            "Lmax=650\n");
 
   // The application name is the title at each call.
   app.titleText = "Autre";

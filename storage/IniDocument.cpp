@@ -1,4 +1,4 @@
-#include "mainwindow/IniDocument.h"
+#include "storage/IniDocument.h"
 
 #include "platform/text/Utf8.h"
 

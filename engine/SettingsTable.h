@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "mainwindow/DefaultFolders.h"
+#include "engine/Engine.h"
 #include "platform/AppInfo.h"
 #include "platform/SettingsStore.h"
+#include "storage/DefaultFolders.h"
 
 namespace vantorix {
 
@@ -22,20 +23,22 @@ struct SettingText {
   std::string_view text;
 };
 
-// One setting: where it lives, what the first-run step writes, and what an
-// absent key reads as.
+// One setting: where it lives, what the first-run step writes, what an absent
+// key reads as, and the value the program saves back.
 struct Setting {
   std::string_view section;
   std::string_view key;
   SettingText firstRun;     // Absent: the first-run step leaves the key absent
   SettingText readDefault;  // Absent: an absent key reads as ""
+  // The value to store now; nullptr for a setting only the first run writes.
+  std::string (*saved)(const Engine& app) = nullptr;
 };
 
 // Every setting of the program, in one place. The first-run step writes each
-// firstRun value (INIT's "1" last, once the About window has closed); start-up
-// reads each with its readDefault; shut-down writes WORK, WAV, HITS, KILLTXT,
-// NOTMETXT, WAIT and LNG back. The band of VALUE is never written after the
-// first run: edits to it last until the program ends.
+// firstRun value in the table's order (INIT's "1" last, once the About window
+// has closed); start-up reads each with its readDefault; saving writes each
+// saved value back. The band of VALUE is never written after the first run:
+// edits to it last until the program ends.
 namespace settings {
 
 constexpr SettingText text(std::string_view value) {
@@ -48,28 +51,46 @@ constexpr SettingText fileInProgramFolder(std::string_view name) {
   return {SettingText::Kind::FileInProgramFolder, name};
 }
 
-// First-run marker: "0" or absent until the first run has finished.
-inline constexpr Setting kInit{"CONST", "INIT", text("1"), text("0")};
+// Full path of the shot sound.
+inline constexpr Setting kWav{
+    "FILES", "WAV", fileInFilesFolder("Shoot.wav"), {}, [](const Engine& app) {
+      return app.vars.sWavFile;
+    }};
 // Monitoring switch, chkEnable's value: "1" on, "0" off.
-inline constexpr Setting kWork{"CONST", "WORK", text("1"), text("1")};
+inline constexpr Setting kWork{"CONST", "WORK", text("1"), text("1"), [](const Engine& app) {
+                                 return std::to_string(app.main.chkEnable.value());
+                               }};
 // Countdown seconds before a marked pop-up is shot (nWait).
-inline constexpr Setting kWait{"CONST", "WAIT", text("5"), {}};
+inline constexpr Setting kWait{"CONST", "WAIT", text("5"), {}, [](const Engine& app) {
+                                 return std::to_string(app.vars.nWait);
+                               }};
 // Windows shot so far (nHits).
-inline constexpr Setting kHits{"CONST", "HITS", text("0"), text("0")};
+inline constexpr Setting kHits{"CONST", "HITS", text("0"), text("0"),
+                               [](const Engine& app) { return std::to_string(app.vars.nHits); }};
 // The judging band, pixels.
 inline constexpr Setting kHmin{"VALUE", "Hmin", text("50"), {}};
 inline constexpr Setting kHmax{"VALUE", "Hmax", text("400"), {}};
 inline constexpr Setting kLmin{"VALUE", "Lmin", text("50"), {}};
 inline constexpr Setting kLmax{"VALUE", "Lmax", text("650"), {}};
-// Full paths of the shot sound and the two list files.
-inline constexpr Setting kWav{"FILES", "WAV", fileInFilesFolder("Shoot.wav"), {}};
-inline constexpr Setting kKillTxt{"FILES", "KILLTXT", fileInFilesFolder("Dadure.kil"), {}};
-inline constexpr Setting kNotMeTxt{"FILES", "NOTMETXT", fileInFilesFolder("VezAr.nml"), {}};
+// Full paths of the two list files.
+inline constexpr Setting kKillTxt{
+    "FILES", "KILLTXT", fileInFilesFolder("Dadure.kil"), {}, [](const Engine& app) {
+      return app.vars.sKillFile;
+    }};
+inline constexpr Setting kNotMeTxt{
+    "FILES", "NOTMETXT", fileInFilesFolder("VezAr.nml"), {}, [](const Engine& app) {
+      return app.vars.sDontFile;
+    }};
 // Full path of the language file; the language menu writes it at once.
-inline constexpr Setting kLng{"FILES", "LNG", {}, fileInProgramFolder("Francais.lng")};
+inline constexpr Setting kLng{
+    "FILES", "LNG", {}, fileInProgramFolder("Francais.lng"), [](const Engine& app) {
+      return app.vars.sLngFile;
+    }};
+// First-run marker: "0" or absent until the first run has finished.
+inline constexpr Setting kInit{"CONST", "INIT", text("1"), text("0")};
 
-inline constexpr std::array<Setting, 12> kAll{kInit, kWork, kWait, kHits,    kHmin,     kHmax,
-                                              kLmin, kLmax, kWav,  kKillTxt, kNotMeTxt, kLng};
+inline constexpr std::array<Setting, 12> kAll{kWav,  kWork, kWait,    kHits,     kHmin, kHmax,
+                                              kLmin, kLmax, kKillTxt, kNotMeTxt, kLng,  kInit};
 
 }  // namespace settings
 

@@ -1,8 +1,8 @@
-#include "mainwindow/IniSettingsStore.h"
+#include "storage/IniSettingsStore.h"
 
 #include <utility>
 
-#include "mainwindow/IniDocument.h"
+#include "storage/IniDocument.h"
 
 namespace vantorix {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/DefaultFolders.h"
+#include "storage/DefaultFolders.h"
 
 namespace vantorix {
 

@@ -1,15 +1,14 @@
-#include "mainwindow/StartUp.h"
+#include "mainwindow/FormLoad.h"
 
 #include <string>
 
 #include "about/AboutWindow.h"
 #include "engine/NumberText.h"
-#include "engine/Quellar.h"
+#include "engine/SettingsTable.h"
 #include "engine/ShotEffects.h"
-#include "engine/frmKill.h"
 #include "engine/modKiller.h"
 #include "mainwindow/ListFiles.h"
-#include "mainwindow/SettingsTable.h"
+#include "mainwindow/Quellar.h"
 #include "translate/LanguageMenu.h"
 #include "translate/MODTranslate.h"
 
@@ -17,14 +16,9 @@ namespace vantorix {
 namespace {
 
 constexpr int kCollapsedMargin = 450;
-constexpr int kShutDownPauseMs = 2000;
 
 std::string read(Quellar& app, const Setting& setting, const DefaultFolders& folders) {
   return readSetting(app.svc.settings, app.svc.appInfo, setting, folders);
-}
-
-void write(Quellar& app, const Setting& setting, const std::string& value) {
-  writeSetting(app.svc.settings, app.svc.appInfo, setting, value);
 }
 
 // A stored number that is no number gives the first-run value instead: the
@@ -36,8 +30,8 @@ std::int32_t readNumber(Quellar& app, const Setting& setting, const DefaultFolde
 
 void firstRun(Quellar& app, const DefaultFolders& folders) {
   using namespace settings;
-  for (const Setting& setting :
-       {kWav, kWork, kWait, kHits, kHmin, kHmax, kLmin, kLmax, kKillTxt, kNotMeTxt}) {
+  for (const Setting& setting : kAll) {
+    if (setting.key == kInit.key) continue;
     writeFirstRunValue(app.svc.settings, app.svc.appInfo, setting, folders);
   }
   app.vars.sWavFile = read(app, kWav, folders);
@@ -92,35 +86,6 @@ void Form_Load(Quellar& app) {
   app.svc.toolkit.loop().doEvents();
   Translate(app, main, vars.sLngFile);
   FillLangMenu(app);
-}
-
-void Form_Unload(Quellar& app) {
-  using namespace settings;
-  frmQuellar& main = app.main;
-  ProgramState& vars = app.vars;
-
-  // A marker outliving the main window would reach for lists and counters
-  // that are gone: close them all, without a shot. The events let through
-  // below must not judge windows and mark new ones meanwhile.
-  main.tmrKiller.setEnabled(false);
-  for (const auto& marker : app.markers()) marker->unload();
-
-  main.hide();
-  app.svc.toolkit.loop().doEvents();
-  SndPlay(app);
-  SaveLists(app);
-  write(app, kWork, std::to_string(main.chkEnable.value()));
-  write(app, kWav, vars.sWavFile);
-  write(app, kHits, std::to_string(vars.nHits));
-  write(app, kKillTxt, vars.sKillFile);
-  write(app, kNotMeTxt, vars.sDontFile);
-  write(app, kWait, std::to_string(vars.nWait));
-  write(app, kLng, vars.sLngFile);
-  main.tiKil().setVisible(false);
-  // The shot sound plays on meanwhile.
-  app.svc.toolkit.loop().sleep(kShutDownPauseMs);
-  app.svc.toolkit.loop().doEvents();
-  app.svc.toolkit.loop().quit();
 }
 
 }  // namespace vantorix

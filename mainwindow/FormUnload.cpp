@@ -1,0 +1,37 @@
+#include "mainwindow/FormUnload.h"
+
+#include "engine/ShotEffects.h"
+#include "engine/frmKill.h"
+#include "mainwindow/ListFiles.h"
+#include "mainwindow/Quellar.h"
+#include "mainwindow/SettingsSave.h"
+
+namespace vantorix {
+namespace {
+
+constexpr int kShutDownPauseMs = 2000;
+
+}  // namespace
+
+void Form_Unload(Quellar& app) {
+  frmQuellar& main = app.main;
+
+  // A marker outliving the main window would reach for lists and counters
+  // that are gone: close them all, without a shot. The events let through
+  // below must not judge windows and mark new ones meanwhile.
+  main.tmrKiller.setEnabled(false);
+  for (const auto& marker : app.markers()) marker->unload();
+
+  main.hide();
+  app.svc.toolkit.loop().doEvents();
+  SndPlay(app);
+  SaveLists(app);
+  SaveSettings(app);
+  main.tiKil().setVisible(false);
+  // The shot sound plays on meanwhile.
+  app.svc.toolkit.loop().sleep(kShutDownPauseMs);
+  app.svc.toolkit.loop().doEvents();
+  app.svc.toolkit.loop().quit();
+}
+
+}  // namespace vantorix

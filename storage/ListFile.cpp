@@ -1,0 +1,48 @@
+#include "storage/ListFile.h"
+
+#include "platform/text/Encoding.h"
+
+namespace vantorix {
+
+std::vector<std::string> splitListLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\r' && text[at] != '\n') continue;
+    lines.emplace_back(text.substr(start, at - start));
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    start = at + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::string joinListLines(const std::vector<std::string>& entries) {
+  std::string bytes;
+  for (const std::string& entry : entries) {
+    bytes += entry;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+ListFileRead readListFile(FileSystem& files, const std::string& path) {
+  using Status = ListFileRead::Status;
+  if (path.empty() || !files.fileExists(path)) return {};
+  auto content = files.readFile(path);
+  if (!content) return {Status::Unreadable, {}};
+  std::string_view bytes = content->bytes;
+  if (!content->complete) {
+    const auto lastEnd = bytes.find_last_of("\r\n");
+    bytes = lastEnd == std::string_view::npos ? std::string_view() : bytes.substr(0, lastEnd + 1);
+  }
+  return {content->complete ? Status::Whole : Status::Partial,
+          splitListLines(text::decodeFileText(bytes))};
+}
+
+bool writeListFile(FileSystem& files, const std::string& path,
+                   const std::vector<std::string>& entries) {
+  return !path.empty() && files.writeFileAtomically(path, joinListLines(entries));
+}
+
+}  // namespace vantorix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace vantorix {
+
+// A list file's entries: one a line, whatever the line end (CR LF, LF or CR
+// alone); empty lines are empty entries; nothing is trimmed.
+std::vector<std::string> splitListLines(std::string_view text);
+// Entries as a list file holds them: each followed by CR LF; no entry, no byte.
+std::string joinListLines(const std::vector<std::string>& entries);
+
+struct ListFileRead {
+  enum class Status {
+    Missing,     // no path, or no file there: nothing to lose by writing one
+    Whole,       // every line was read
+    Partial,     // reading failed part-way: lines holds those whose end was reached
+    Unreadable,  // there, but it could not be opened or is no regular file
+  };
+  Status status = Status::Missing;
+  std::vector<std::string> lines;
+};
+
+// The lines of the list file at path, and whether they are all of it.
+ListFileRead readListFile(FileSystem& files, const std::string& path);
+
+// Replaces the file at path with the entries; false when the path is empty or
+// the file could not be written (the old one is then untouched).
+bool writeListFile(FileSystem& files, const std::string& path,
+                   const std::vector<std::string>& entries);
+
+}  // namespace vantorix
