@@ -59,7 +59,11 @@ std::int32_t show(FileChooser& chooser, OPENFILENAME& record, FileChooserMode mo
   request.initialFile = NulTrim(record.lpstrFile);
   request.filters = filterPairs(record.lpstrFilter);
   request.selectedFilter = record.nFilterIndex;
-  request.flags = record.Flags;
+  request.mustExist = (record.Flags & OFN_FILEMUSTEXIST) != 0;
+  request.overwritePrompt = (record.Flags & OFN_OVERWRITEPROMPT) != 0;
+  request.hideReadOnly = (record.Flags & OFN_HIDEREADONLY) != 0;
+  request.readOnlyChecked = (record.Flags & OFN_READONLY) != 0;
+  request.multiSelect = (record.Flags & OFN_ALLOWMULTISELECT) != 0;
   request.defaultExtension = NulTrim(record.lpstrDefExt);
 
   const FileChooserResult result = chooser.choose(request);
@@ -74,9 +78,9 @@ std::int32_t show(FileChooser& chooser, OPENFILENAME& record, FileChooserMode mo
     file = result.paths.front();
     title = nameOf(file);
   } else {
-    if (!request.multiSelect()) return 0;
+    if (!request.multiSelect) return 0;
     const std::string folder = folderOf(result.paths.front());
-    const char separator = request.has(OFN_EXPLORER) ? '\0' : ' ';
+    const char separator = (record.Flags & OFN_EXPLORER) != 0 ? '\0' : ' ';
     file = folder;
     for (const std::string& path : result.paths) {
       if (folderOf(path) != folder) return 0;

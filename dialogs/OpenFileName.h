@@ -8,6 +8,24 @@
 
 namespace vantorix {
 
+// Bits of the record's flag word. In the request: what the dialog must do (the
+// chooser honours the five it has fields for). In the answer the record gets
+// back: OFN_READONLY is the box's final state.
+inline constexpr std::uint32_t OFN_READONLY = 0x1;              // read-only box starts ticked
+inline constexpr std::uint32_t OFN_OVERWRITEPROMPT = 0x2;       // save: ask before replacing
+inline constexpr std::uint32_t OFN_HIDEREADONLY = 0x4;          // no read-only box at all
+inline constexpr std::uint32_t OFN_NOCHANGEDIR = 0x8;           // the program never changes it
+inline constexpr std::uint32_t OFN_ENABLEHOOK = 0x20;           // never reaches a chooser
+inline constexpr std::uint32_t OFN_ENABLETEMPLATE = 0x40;       // never reaches a chooser
+inline constexpr std::uint32_t OFN_NOVALIDATE = 0x100;          // accept any typed name
+inline constexpr std::uint32_t OFN_ALLOWMULTISELECT = 0x200;    // several files may be chosen
+inline constexpr std::uint32_t OFN_EXTENSIONDIFFERENT = 0x400;  // answer only
+inline constexpr std::uint32_t OFN_PATHMUSTEXIST = 0x800;       // the folder must exist
+inline constexpr std::uint32_t OFN_FILEMUSTEXIST = 0x1000;      // open: the file must exist
+inline constexpr std::uint32_t OFN_CREATEPROMPT = 0x2000;       // open: ask before a new name
+inline constexpr std::uint32_t OFN_NOREADONLYRETURN = 0x8000;   // refuse read-only files
+inline constexpr std::uint32_t OFN_EXPLORER = 0x80000;          // multi-selection answer form
+
 // Characters of the file and file-title buffers the module hands the dialog.
 inline constexpr std::uint32_t kDialogBufferSize = 260;
 

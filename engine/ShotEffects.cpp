@@ -5,8 +5,19 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Keys.h"
 
 namespace vantorix {
+
+void ShootAndLearnSize(Engine& app, std::optional<WindowHandle> handle) {
+  if (!handle) return;
+  app.svc.desktop.postMessage(*handle, WM_CLOSE, 1, 1);
+  const auto survey = app.vars.colIEwindows;
+  const auto window = survey ? survey->Item(handleKey(*handle)) : nullptr;
+  if (!window) return;
+  const std::string size = sizeKey(window->Width, window->Height);
+  if (app.vars.colKill.Add(1, size)) app.main.lstKill.addItem(size + " " + window->Title);
+}
 
 void SndPlay(Engine& app) {
   if (app.main.chkSound.value() == 0) app.svc.sound.play(app.vars.sWavFile);

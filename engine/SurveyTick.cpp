@@ -13,7 +13,6 @@
 namespace vantorix {
 namespace {
 
-constexpr std::int64_t kTwipsPerPixel = 15;
 constexpr int kMarkerInset = 4;
 
 // A bound that is no number restricts nothing: its comparison counts as held.
@@ -41,8 +40,8 @@ void refreshMenuEntry(MenuArray& entries, std::int32_t n, const IEwindow& w) {
 
 void markWindow(Engine& app, const IEwindow& w) {
   frmKill& marker = app.newMarker();
-  const std::int64_t top = (std::int64_t{w.TOp} + kMarkerInset) * kTwipsPerPixel;
-  const std::int64_t left = (std::int64_t{w.Left} + kMarkerInset) * kTwipsPerPixel;
+  const std::int64_t top = (std::int64_t{w.TOp} + kMarkerInset) * std::int64_t{kTwipsPerPixel};
+  const std::int64_t left = (std::int64_t{w.Left} + kMarkerInset) * std::int64_t{kTwipsPerPixel};
   if (top >= INT32_MIN && top <= INT32_MAX) marker.setTop(static_cast<int>(top));
   if (left >= INT32_MIN && left <= INT32_MAX) marker.setLeft(static_cast<int>(left));
   marker.setTag(std::to_string(w.hWnd));

@@ -65,25 +65,8 @@ void frmKill::Form_MouseUp(const MouseEvent& event) {
 }
 
 void frmKill::Shoot() {
-  bool failed = false;
-  const auto handle = textToInt32(tag());
-  if (handle) {
-    app_.svc.desktop.postMessage(*handle, WM_CLOSE, 1, 1);
-  } else {
-    failed = true;
-  }
-
+  ShootAndLearnSize(app_, textToInt32(tag()));
   SndPlay(app_);
-
-  ProgramState& vars = app_.vars;
-  const auto survey = vars.colIEwindows;
-  const auto window = survey ? survey->Item(windowKey()) : nullptr;
-  if (!window || !vars.colKill.Add(1, sizeKey(window->Width, window->Height))) failed = true;
-
-  if (!failed) {
-    app_.main.lstKill.addItem(sizeKey(window->Width, window->Height) + " " + window->Title);
-  }
-
   AddKill(app_);
   unload();
 }

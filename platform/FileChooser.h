@@ -8,25 +8,6 @@
 
 namespace vantorix {
 
-// Bits of FileChooserRequest::flags. They are the bits of the file dialog
-// record's flag word, so a caller's further flags reach the chooser unchanged.
-// In the request: what the dialog must do. In the answer the program rebuilds
-// from a FileChooserResult: OFN_READONLY is the box's final state.
-inline constexpr std::uint32_t OFN_READONLY = 0x1;              // read-only box starts ticked
-inline constexpr std::uint32_t OFN_OVERWRITEPROMPT = 0x2;       // save: ask before replacing
-inline constexpr std::uint32_t OFN_HIDEREADONLY = 0x4;          // no read-only box at all
-inline constexpr std::uint32_t OFN_NOCHANGEDIR = 0x8;           // the program never changes it
-inline constexpr std::uint32_t OFN_ENABLEHOOK = 0x20;           // never reaches a chooser
-inline constexpr std::uint32_t OFN_ENABLETEMPLATE = 0x40;       // never reaches a chooser
-inline constexpr std::uint32_t OFN_NOVALIDATE = 0x100;          // accept any typed name
-inline constexpr std::uint32_t OFN_ALLOWMULTISELECT = 0x200;    // several files may be chosen
-inline constexpr std::uint32_t OFN_EXTENSIONDIFFERENT = 0x400;  // answer only
-inline constexpr std::uint32_t OFN_PATHMUSTEXIST = 0x800;       // the folder must exist
-inline constexpr std::uint32_t OFN_FILEMUSTEXIST = 0x1000;      // open: the file must exist
-inline constexpr std::uint32_t OFN_CREATEPROMPT = 0x2000;       // open: ask before a new name
-inline constexpr std::uint32_t OFN_NOREADONLYRETURN = 0x8000;   // refuse read-only files
-inline constexpr std::uint32_t OFN_EXPLORER = 0x80000;          // multi-selection answer form
-
 enum class FileChooserMode { Open, Save };
 
 // One entry of the file-type list: the text shown and the patterns it stands
@@ -57,18 +38,18 @@ struct FileChooserRequest {
   // 1-based index into filters of the type selected at first; out of range
   // means the first.
   std::int32_t selectedFilter = 1;
-  // OFN_ bits above; bits a chooser cannot honour are ignored.
-  std::uint32_t flags = 0;
+  // Open: the chosen file must exist.
+  bool mustExist = false;
+  // Save: ask before replacing an existing file.
+  bool overwritePrompt = false;
+  // No read-only box at all; otherwise it is shown, ticked when readOnlyChecked.
+  bool hideReadOnly = false;
+  bool readOnlyChecked = false;
+  // Open: several files of one folder may be chosen.
+  bool multiSelect = false;
   // Without its dot; added to a typed name that has no extension. Empty:
   // the name is returned as typed.
   std::string defaultExtension;
-
-  bool has(std::uint32_t flag) const { return (flags & flag) != 0; }
-  bool mustExist() const { return has(OFN_FILEMUSTEXIST); }
-  bool overwritePrompt() const { return has(OFN_OVERWRITEPROMPT); }
-  bool hideReadOnly() const { return has(OFN_HIDEREADONLY); }
-  bool readOnlyChecked() const { return has(OFN_READONLY); }
-  bool multiSelect() const { return has(OFN_ALLOWMULTISELECT); }
 };
 
 enum class FileChooserOutcome { Chosen, Cancelled, Failed };

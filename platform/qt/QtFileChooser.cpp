@@ -24,11 +24,11 @@ FileChooserResult QtFileChooser::choose(const FileChooserRequest& request) {
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (saving) {
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt());
-  } else if (request.multiSelect()) {
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  } else if (request.multiSelect) {
     dialog.setFileMode(QFileDialog::ExistingFiles);
   } else {
-    dialog.setFileMode(request.mustExist() ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
   if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
   if (!request.initialFolder.empty()) {
@@ -50,14 +50,17 @@ FileChooserResult QtFileChooser::choose(const FileChooserRequest& request) {
   }
 
   FileChooserResult result;
-  result.readOnly = request.readOnlyChecked();
+  result.readOnly = request.readOnlyChecked;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     result.outcome = FileChooserOutcome::Cancelled;
     return result;
   }
   result.outcome = FileChooserOutcome::Chosen;
   for (const QString& path : dialog.selectedFiles()) result.paths.push_back(path.toStdString());
-  result.filterIndex = filters.isEmpty() ? 0 : filters.indexOf(dialog.selectedNameFilter()) + 1;
+  result.filterIndex =
+      filters.isEmpty()
+          ? 0
+          : static_cast<std::int32_t>(filters.indexOf(dialog.selectedNameFilter()) + 1);
   return result;
 }
 

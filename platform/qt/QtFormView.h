@@ -46,6 +46,5 @@ class QtFormView final : public FormView {
 // Twips of the frame around a titled window's client area.
 inline constexpr int kCaptionTwips = 345;
 inline constexpr int kBorderTwips = 60;
-inline constexpr int kTwipsPerPixel = 15;
 
 }  // namespace vantorix::qt

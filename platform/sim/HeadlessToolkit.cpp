@@ -6,8 +6,6 @@
 namespace vantorix::sim {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 WindowRect pixelRect(const Form& form) {
   const int left = form.left() / kTwipsPerPixel;
   const int top = form.top() / kTwipsPerPixel;

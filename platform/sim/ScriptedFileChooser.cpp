@@ -21,7 +21,7 @@ FileChooserResult ScriptedFileChooser::choose(const FileChooserRequest& request)
     filterIndex = inRange ? request.selectedFilter : 1;
   }
   const bool readOnly =
-      request.hideReadOnly() || !answer.readOnly ? request.readOnlyChecked() : *answer.readOnly;
+      request.hideReadOnly || !answer.readOnly ? request.readOnlyChecked : *answer.readOnly;
   return FileChooserResult{FileChooserOutcome::Chosen, std::move(answer.paths), filterIndex,
                            readOnly};
 }

@@ -40,6 +40,9 @@ enum class Prop {
   Focus,
 };
 
+// The program's own windows are laid out in twips, at this fixed scale.
+inline constexpr int kTwipsPerPixel = 15;
+
 // Mouse buttons as a bit set, as the handlers receive them.
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;

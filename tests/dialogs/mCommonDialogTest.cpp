@@ -31,15 +31,24 @@ TEST(mCommonDialog, OpenFlagsComeFromTheSwitchesAndTheCallersFlagsLessHookAndTem
   };
   for (const Case& c : cases) {
     sim::ScriptedFileChooser chooser;
+    chooser.pick("/home/user/Listes/x.kil");
     OpenDlgArgs args{.bMustExist = c.bMustExist,
                      .bMulti = c.bMulti,
                      .bReadOnly = c.bReadOnly,
                      .bHideReadOnly = c.bHideReadOnly,
                      .nFlags = c.nFlags};
-    OpenDlg(chooser, args);
+    ASSERT_TRUE(OpenDlg(chooser, args));
     ASSERT_EQ(chooser.requests.size(), 1u);
-    EXPECT_EQ(chooser.requests[0].flags, c.expected) << std::hex << c.expected;
-    EXPECT_EQ(chooser.requests[0].mode, FileChooserMode::Open);
+    // The record's flag word comes back as the dialog was asked, the box
+    // left as it started; the extension bit is the answer's own.
+    EXPECT_EQ(static_cast<std::uint32_t>(args.nFlags), c.expected & ~OFN_EXTENSIONDIFFERENT)
+        << std::hex << c.expected;
+    const FileChooserRequest& shown = chooser.requests[0];
+    EXPECT_EQ(shown.mustExist, (c.expected & OFN_FILEMUSTEXIST) != 0);
+    EXPECT_EQ(shown.multiSelect, (c.expected & OFN_ALLOWMULTISELECT) != 0);
+    EXPECT_EQ(shown.readOnlyChecked, (c.expected & OFN_READONLY) != 0);
+    EXPECT_EQ(shown.hideReadOnly, (c.expected & OFN_HIDEREADONLY) != 0);
+    EXPECT_EQ(shown.mode, FileChooserMode::Open);
   }
 }
 
@@ -60,8 +69,8 @@ TEST(mCommonDialog, TheSaveDialogNeverShowsTheReadOnlyBox) {
     chooser.pick("/home/user/Listes/x.kil", 0, true);
     SaveDlgArgs args{.bAskReplace = c.bAskReplace, .nFlags = c.nFlags};
     ASSERT_TRUE(SaveDlg(chooser, args));
-    EXPECT_EQ(chooser.requests[0].flags, c.expected) << std::hex << c.expected;
-    EXPECT_TRUE(chooser.requests[0].hideReadOnly());
+    EXPECT_TRUE(chooser.requests[0].hideReadOnly);
+    EXPECT_EQ(chooser.requests[0].overwritePrompt, c.bAskReplace);
     EXPECT_EQ(chooser.requests[0].mode, FileChooserMode::Save);
     EXPECT_EQ(static_cast<std::uint32_t>(args.nFlags), c.expected);  // a hidden box stays as set
   }
@@ -124,7 +133,7 @@ TEST(mCommonDialog, OpenShowsWhatTheCallerAskedAndReturnsTheChoice) {
   EXPECT_EQ(shown.owner, 0);
   EXPECT_EQ(shown.filters, (std::vector<FileFilter>{{"Wav files", "*.wav"}}));
   EXPECT_EQ(shown.selectedFilter, 1);
-  EXPECT_TRUE(shown.mustExist());
+  EXPECT_TRUE(shown.mustExist);
   EXPECT_EQ(shown.defaultExtension, "");
 
   EXPECT_EQ(args.sPath, "/home/user/sons/Bang.wav");
@@ -212,7 +221,7 @@ TEST(mCommonDialog, TheReadOnlyBoxOnlyEverTurnsTheArgumentOn) {
     chooser.pick("/data/list.kil", 0, c.endTicked);
     OpenDlgArgs args{.bReadOnly = c.startTicked};
     ASSERT_TRUE(OpenDlg(chooser, args));
-    EXPECT_EQ(chooser.requests[0].readOnlyChecked(), c.startTicked);
+    EXPECT_EQ(chooser.requests[0].readOnlyChecked, c.startTicked);
     EXPECT_EQ(args.bReadOnly, c.expected);
     EXPECT_EQ((args.nFlags & OFN_READONLY) != 0, c.endTicked);
   }

@@ -32,9 +32,9 @@ TEST_F(ListCommands, OpeningAListReplacesTheTargetOnly) {
   EXPECT_EQ(asked.initialFolder, "/opt/vantorix");
   EXPECT_EQ(asked.filters, (std::vector<FileFilter>{{"VezAr List", "*.nml"}}));
   EXPECT_EQ(asked.selectedFilter, 1);
-  EXPECT_TRUE(asked.mustExist());
-  EXPECT_FALSE(asked.multiSelect());
-  EXPECT_FALSE(asked.hideReadOnly());
+  EXPECT_TRUE(asked.mustExist);
+  EXPECT_FALSE(asked.multiSelect);
+  EXPECT_FALSE(asked.hideReadOnly);
 
   EXPECT_EQ(app.vars.sDontFile, "/data/autre.nml");
   EXPECT_EQ(main.lstDont.items(), (std::vector<std::string>{"Copine", "AMIE"}));
@@ -52,7 +52,7 @@ TEST_F(ListCommands, SavingAsWritesTheTargetUnderExactlyTheChosenName) {
   EXPECT_EQ(asked.mode, FileChooserMode::Save);
   EXPECT_EQ(asked.title, "Sauvegarde");
   EXPECT_EQ(asked.filters, (std::vector<FileFilter>{{"Dave Ru List", "*.kil"}}));
-  EXPECT_TRUE(asked.overwritePrompt());
+  EXPECT_TRUE(asked.overwritePrompt);
   EXPECT_TRUE(asked.defaultExtension.empty());
   EXPECT_EQ(app.vars.sKillFile, "/data/sansextension");
   EXPECT_EQ(files.file("/data/sansextension"), "468-60 X\r\n300-200 Offre\r\n");
