@@ -11,9 +11,9 @@ started=$(now_ms)
 # Under a window manager the focus stays where the user had it: the marker never takes it.
 active_before=$(xdotool getactivewindow 2>/dev/null)
 wait_for "marker" 5 has_marker
+active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 if [[ -n $active_before ]]; then
-  sleep 0.5
-  [[ $(xdotool getactivewindow 2>/dev/null) == "$active_before" ]] || fail "the marker took the focus"
+  holds_for 1 active_is "$active_before" || fail "the marker took the focus"
 fi
 marker=$(markers | head -n 1)
 geometry=$(xwininfo -id "$marker")

@@ -4,33 +4,50 @@
 source "$(dirname "$0")/lib.sh"
 
 [[ -n ${PULSE_SERVER:-} ]] || fail "run me with scripts/with-desktop --sound"
-rms() { sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'; }
+readonly BYTES_PER_SECOND=$((44100 * 2 * 2))
+CAPTURE=$PROGRAM_DIR/capture.raw
 
-# Record from the moment a window is shot until a second later.
-record_shot() {
-  local capture=$1 name=$2
-  parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 >"$capture" &
-  local recorder=$!
-  sleep 0.3
+# RMS amplitude of the capture's bytes from offset on, or of its last count.
+rms_from() { tail -c +$(($1 + 1)) "$CAPTURE" | rms; }
+rms_of_last() { tail -c "$1" "$CAPTURE" | rms; }
+rms() { sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'; }
+captured() { stat -c %s "$CAPTURE"; }
+captured_at_least() { (($(captured) >= $1)); }
+# The last 0.3 s of the capture are silent: whatever played before has ended.
+quiet_now() {
+  captured_at_least $((BYTES_PER_SECOND * 3 / 10)) &&
+    awk -v v="$(rms_of_last $((BYTES_PER_SECOND * 3 / 10)))" 'BEGIN {exit !(v == 0)}'
+}
+
+# Shoots a window and sets SHOT_RMS to the RMS of the second of sound that
+# follows the close request.
+shoot() {
+  local name=$1
+  wait_for "silence before the shot" 10 quiet_now
+  local from
+  from=$(captured)
   open_popup "$PROGRAM_DIR/$name.log" --title "$name$BROWSER" --size 468x60 --pos 50,50
   wait_for "close request" 3 close_requested "$PROGRAM_DIR/$name.log"
-  sleep 1
-  kill "$recorder"
-  wait "$recorder" 2>/dev/null
+  wait_for "a second of sound after the shot" 10 captured_at_least $((from + 2 * BYTES_PER_SECOND))
+  SHOT_RMS=$(rms_from "$from")
 }
+
+# One recording for the whole run, from before the program starts.
+parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 >"$CAPTURE" &
+POPUP_PIDS+=($!)
+wait_for "recording" 10 captured_at_least 4
 
 printf '468-60 Pub\r\n' >"$PROGRAM_DIR/Dadure.kil"
 start_quellar
-sleep 1.5  # the start-up shot has died away
-record_shot "$PROGRAM_DIR/loud.raw" Bruyante
-loud=$(rms "$PROGRAM_DIR/loud.raw")
+shoot Bruyante
+loud=$SHOT_RMS
 awk -v v="$loud" 'BEGIN {exit !(v > 0.001)}' || fail "the shot was not heard (RMS $loud)"
 
 # The silencer lies in the lower zone: expand the window first.
 click_twips "$MAIN" 4590 1867
 click_twips "$MAIN" 300 4837
-record_shot "$PROGRAM_DIR/quiet.raw" Silencieuse
-quiet=$(rms "$PROGRAM_DIR/quiet.raw")
+shoot Silencieuse
+quiet=$SHOT_RMS
 awk -v v="$quiet" 'BEGIN {exit !(v == 0)}' || fail "the silenced shot was heard (RMS $quiet)"
 quit_quellar
 echo "PASS (RMS $loud, then $quiet)"

@@ -33,15 +33,24 @@ wait_for "tray icon" 10 has_tray_icon
 ICON=$(tray_icon)
 grep -q 'no tray icon' "$PROGRAM_DIR/err.log" && fail "Quellar says it has no tray icon"
 
-# A browser window too large for the band: listed, never marked.
+# A browser window too large for the band: listed, never marked. A small one
+# opened after it gets a marker: the proof that a tick has seen both since.
+# Spared, it stays listed and unmarked, so the menu holds still.
 open_popup "$PROGRAM_DIR/big.log" --title "Grande Offre$BROWSER" --size 900x700 --pos 300,200
-sleep 1.5
+open_popup "$PROGRAM_DIR/small.log" --title "Petite$BROWSER" --size 300x200 --pos 50,500
+wait_for "marker on the small pop-up" 10 has_marker
 menu_open && fail "a menu shows before any click"
+xdotool mousemove --window "$(markers | head -n 1)" 10 50 click 3
+wait_for "marker gone after sparing" 3 no_marker
+
+# The menu reads, top to bottom: A propos, the browser windows topmost first,
+# Surveillance active, Quittter, Annuler. Its end never moves, so entries are
+# reached from there: the big window, opened first, is the lowest of the two.
 click_icon 3
 wait_for "tray menu" 5 menu_open
-# A propos, the browser window, Surveillance active, Quittter, Annuler.
-xdotool key Down Down Return
+xdotool key Up Up Up Up Return
 wait_for "close request from the tray menu" 3 close_requested "$PROGRAM_DIR/big.log"
+not_close_requested "$PROGRAM_DIR/small.log" || fail "the tray menu shot the other window"
 
 # Hidden to the tray: a single left click leaves it hidden, a double click
 # brings it back.
@@ -54,7 +63,7 @@ wait_for "main window back after a double click" 5 is_viewable "$MAIN"
 
 click_icon 3
 wait_for "tray menu" 5 menu_open
-xdotool key Down Down Down Return  # Quittter
+xdotool key Up Up Return  # Quittter
 deadline=$(($(now_ms) + 20000))
 while kill -0 "$QPID" 2>/dev/null; do
   (($(now_ms) < deadline)) || fail "Quellar still running after Quittter"

@@ -1,4 +1,4 @@
-// The control on a real tray: a throwaway X display (tests/trayctl/with-xvfb),
+// The control on a real tray: a throwaway X display (scripts/with-desktop),
 // trayer as the tray host, the built library created through the runtime,
 // and clicks made through the X server.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 
 #include "platform/component/ComponentRuntime.h"
 #include "platform/component/ComponentTrayIcon.h"
+#include "tests/support/Eventually.h"
 #include "tests/trayctl/KestrineFixture.h"
 
 namespace vantorix::test {
@@ -27,13 +28,8 @@ namespace {
 
 // Runs the event loop until done() holds or the deadline passes.
 bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > milliseconds) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
+  return eventually(done, std::chrono::milliseconds(milliseconds),
+                    [] { QApplication::processEvents(QEventLoop::AllEvents, 20); });
 }
 
 std::string run(const QString& program, const QStringList& arguments, bool* succeeded = nullptr) {

@@ -19,15 +19,6 @@ extern char** environ;
 
 namespace vantorix::x11::test {
 
-bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
-}
-
 std::vector<Seen> surveyAll(XcbDesktop& desktop) {
   std::vector<Seen> seen;
   desktop.enumWindows([&](WindowHandle handle) {

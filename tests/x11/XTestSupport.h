@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "platform/x11/XcbDesktop.h"
+#include "tests/support/Eventually.h"
 
 namespace vantorix::x11::test {
 
 using namespace std::chrono_literals;
 
-// Polls done until it holds or timeout passes; whether it held.
-bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s);
+using vantorix::test::eventually;
 
 // One window as a survey of the engine sees it.
 struct Seen {
