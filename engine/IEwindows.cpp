@@ -4,7 +4,7 @@ namespace vantorix {
 
 std::shared_ptr<IEwindow> IEwindows::Add(std::int32_t Width, std::int32_t Height, std::int32_t Left,
                                          std::int32_t TOp, std::int32_t hWnd, std::string Title,
-                                         std::string_view sKey) {
+                                         std::optional<std::string_view> sKey) {
   auto record =
       std::make_shared<IEwindow>(IEwindow{std::move(Title), hWnd, TOp, Left, Height, Width});
   if (!windows_.Add(record, sKey)) return nullptr;

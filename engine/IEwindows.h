@@ -14,11 +14,11 @@ namespace vantorix {
 // taken out stays valid after the collection is gone.
 class IEwindows {
  public:
-  // Appends a record, under sKey when it is not empty. nullptr, and nothing
+  // Appends a record, under sKey when one is given. nullptr, and nothing
   // added, when the key is present already.
   std::shared_ptr<IEwindow> Add(std::int32_t Width, std::int32_t Height, std::int32_t Left,
                                 std::int32_t TOp, std::int32_t hWnd, std::string Title,
-                                std::string_view sKey = {});
+                                std::optional<std::string_view> sKey = std::nullopt);
   // nullptr when there is no such position (1..Count) or key.
   std::shared_ptr<IEwindow> Item(std::size_t position) const;
   std::shared_ptr<IEwindow> Item(std::string_view key) const;

@@ -19,18 +19,18 @@ template <typename T>
 class KeyedCollection {
   struct Entry {
     T item;
-    std::string foldedKey;  // empty for an entry without a key
+    std::optional<std::string> foldedKey;  // nullopt for an entry without a key
   };
   using Entries = std::vector<Entry>;
 
  public:
-  // Appends item, under key when key is not empty. False, and nothing added,
-  // when the key is present already.
-  bool Add(T item, std::string_view key = {}) {
-    std::string folded;
-    if (!key.empty()) {
-      folded = utf8::foldCase(key);
-      if (!positions_.emplace(folded, entries_.size()).second) return false;
+  // Appends item, under key when one is given; the empty text is a key like
+  // any other. False, and nothing added, when the key is present already.
+  bool Add(T item, std::optional<std::string_view> key = std::nullopt) {
+    std::optional<std::string> folded;
+    if (key) {
+      folded = utf8::foldCase(*key);
+      if (!positions_.emplace(*folded, entries_.size()).second) return false;
     }
     entries_.push_back(Entry{std::move(item), std::move(folded)});
     return true;
@@ -87,17 +87,16 @@ class KeyedCollection {
 
  private:
   std::optional<std::size_t> find(std::string_view key) const {
-    if (key.empty()) return std::nullopt;
     const auto found = positions_.find(utf8::foldCase(key));
     if (found == positions_.end()) return std::nullopt;
     return found->second;
   }
 
   void erase(std::size_t index) {
-    if (!entries_[index].foldedKey.empty()) positions_.erase(entries_[index].foldedKey);
+    if (entries_[index].foldedKey) positions_.erase(*entries_[index].foldedKey);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
     for (std::size_t i = index; i < entries_.size(); ++i) {
-      if (!entries_[i].foldedKey.empty()) positions_[entries_[i].foldedKey] = i;
+      if (entries_[i].foldedKey) positions_[*entries_[i].foldedKey] = i;
     }
   }
 

@@ -15,10 +15,9 @@ TEST(KeyedCollection, KeysAreUniqueWithoutRegardToCaseAndFailuresChangeNothing) 
   EXPECT_TRUE(col.Add("no", "Élan"));
   EXPECT_FALSE(col.Add("other", "éLAN"));
   EXPECT_TRUE(col.Add("keyless"));
-  EXPECT_TRUE(col.Add("keyless too", ""));
+  EXPECT_TRUE(col.Add("empty key", ""));
   EXPECT_EQ(col.Count(), 3u);
   EXPECT_EQ(col.Item("ÉLAN"), "no");
-  EXPECT_EQ(col.Item(""), std::nullopt);
   EXPECT_EQ(col.Item("missing"), std::nullopt);
   EXPECT_EQ(col.Item(0), std::nullopt);
   EXPECT_EQ(col.Item(4), std::nullopt);
@@ -26,6 +25,21 @@ TEST(KeyedCollection, KeysAreUniqueWithoutRegardToCaseAndFailuresChangeNothing) 
   EXPECT_FALSE(col.Remove("missing"));
   EXPECT_FALSE(col.Remove(9));
   EXPECT_EQ(col.Count(), 3u);
+}
+
+// A window titled with the browser text alone has the empty title: it must be
+// spared, saved and found like any other.
+TEST(KeyedCollection, TheEmptyTextIsAKeyLikeAnyOther) {
+  KeyedCollection<std::string> col;
+  EXPECT_EQ(col.Item(""), std::nullopt);
+  EXPECT_TRUE(col.Add("keyless"));
+  EXPECT_EQ(col.Item(""), std::nullopt) << "an entry without a key is not under the empty key";
+  EXPECT_TRUE(col.Add("no", ""));
+  EXPECT_FALSE(col.Add("twice", ""));
+  EXPECT_EQ(col.Item(""), "no");
+  EXPECT_TRUE(col.Remove(""));
+  EXPECT_EQ(col.Item(""), std::nullopt);
+  EXPECT_EQ(col.Count(), 1u);
 }
 
 TEST(KeyedCollection, RemovalKeepsLaterKeysAndPositionsRight) {

@@ -58,6 +58,21 @@ TEST_F(Marker, AnyOtherButtonSparesTheWindowAndLearnsItsTitle) {
   EXPECT_TRUE(sound.played.empty());
 }
 
+// Its title is the browser text alone: the recorded title is empty, and
+// sparing it used to add an empty line that spared nothing.
+TEST_F(Marker, AWindowTitledWithTheBrowserTextAloneIsSparedForGood) {
+  const WindowHandle window = desktop.open(kBrowserSuffix.substr(1), 100, 100, 300, 200);
+  tick();
+  frmKill* marker = markerFor(window);
+  ASSERT_NE(marker, nullptr);
+  release(*marker, kRightButton);
+  EXPECT_EQ(app.main.lstDont.items(), std::vector<std::string>{""});
+
+  tick(7);
+  EXPECT_EQ(markerFor(window), nullptr);
+  EXPECT_EQ(closeRequests(window), 0);
+}
+
 TEST_F(Marker, AReleaseOverTheDigitsReachesNobody) {
   const auto [window, marker] = marked("Offre");
   const Label& digits = marker->lblTime;
