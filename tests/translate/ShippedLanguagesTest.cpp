@@ -11,6 +11,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/text/Utf8.h"
 #include "tests/support/SimServices.h"
+#include "tests/translate/FormTexts.h"
 #include "translate/LanguageFile.h"
 #include "translate/MODTranslate.h"
 
@@ -63,15 +64,10 @@ std::set<std::string> keysOf(const Entries& entries) {
   return keys;
 }
 
-// The texts of a form, keyed as a language file names them.
+// The texts of a form keyed as "form/key", as entriesOf() keys a file.
 std::map<std::string, std::string> textsOf(const Form& form) {
-  std::map<std::string, std::string> texts{{form.name() + "/Form.Caption", form.caption()}};
-  for (const Control* control : form.controls()) {
-    std::string stem = form.name() + "/" + control->name();
-    if (control->index()) stem += "(" + std::to_string(*control->index()) + ")";
-    if (control->hasCaption()) texts[stem + ".Caption"] = control->caption();
-    if (control->hasToolTip()) texts[stem + ".ToolTipText"] = control->toolTip();
-  }
+  std::map<std::string, std::string> texts;
+  for (const auto& [key, text] : formTexts(form)) texts[form.name() + "/" + key] = text;
   return texts;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/ShotEffects.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/translate/FormTexts.h"
 #include "translate/MODTranslate.h"
 
 namespace vantorix::test {
@@ -10,18 +11,7 @@ namespace {
 
 class TranslateMainWindow : public EngineFixture {
  protected:
-  // Every text of the window, keyed as a language file names it.
-  std::map<std::string, std::string> texts() const {
-    std::map<std::string, std::string> all{{"Form.Caption", main.caption()}};
-    for (const Control* control : main.controls()) {
-      const std::string stem = control->index()
-                                   ? control->name() + "(" + std::to_string(*control->index()) + ")"
-                                   : control->name();
-      all[stem + ".Caption"] = control->caption();
-      all[stem + ".ToolTipText"] = control->toolTip();
-    }
-    return all;
-  }
+  std::map<std::string, std::string> texts() const { return formTexts(main); }
   // The texts that differ from before, with their new wording.
   std::map<std::string, std::string> changedSince(
       const std::map<std::string, std::string>& before) const {
