@@ -123,7 +123,12 @@ bool QtToolkit::startProgram(const std::vector<std::string>& argv) {
 bool QtToolkit::openTextEditor(const std::string& file) {
   const EditorLauncher launcher{
       [this](const std::vector<std::string>& argv) { return startProgram(argv); },
-      [this](const std::string& path) { return openDocument(path); },
+      // Without xdg-open Qt finds no opener on a desktop of today, and would
+      // only add a warning of its own to the one line the caller writes.
+      [this](const std::string& path) {
+        return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() &&
+               openDocument(path);
+      },
       [](const std::string& name) {
         return QStandardPaths::findExecutable(QString::fromStdString(name)).toStdString();
       }};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,18 @@ TEST_F(LanguageMenu, TheEntriesOwnCaptionsAreTranslatableAndNameTheFileChosen) {
   choose(1);
   EXPECT_EQ(storedLng(), folder + "/C.lng");
   EXPECT_EQ(main.Label3.caption(), "trois");
+}
+
+TEST_F(LanguageMenu, AChoiceThatCannotBeStoredIsSaidAndStillApplied) {
+  files.addFile(folder + "/English.lng", "[frmQuellar]\nLabel3.Caption=and\n");
+  FillLangMenu(app);
+  files.failWritesTo(settings.pathFor("Vantorix"));
+  ::testing::internal::CaptureStderr();
+  choose(0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(folder + "/English.lng"), std::string::npos) << said;
+  EXPECT_EQ(storedLng(), "<absent>");
+  EXPECT_EQ(main.Label3.caption(), "and");
 }
 
 TEST_F(LanguageMenu, TheButtonShowsTheMenuAtItsLowerLeftCorner) {
