@@ -10,7 +10,8 @@ source "$(dirname "$0")/lib.sh"
 BASE=$PROGRAM_DIR
 PROGRAM_DIR="$BASE/mon dossier"
 mkdir "$PROGRAM_DIR"
-mv "$BASE"/* "$PROGRAM_DIR/" 2>/dev/null
+cp "$BASE/Quellar" "$BASE/Shoot.wav" "$PROGRAM_DIR/"
+[[ -f $BASE/libKestrine.so ]] && cp "$BASE/libKestrine.so" "$PROGRAM_DIR/"
 cp "$VANTORIX_BUILD"/*.lng "$PROGRAM_DIR/" || fail "no language files beside the program"
 trap 'cleanup; rm -rf "$BASE"' EXIT
 
