@@ -76,7 +76,7 @@ void QtToolkit::popupMenuAt(Form& owner, Menu& menu, int left, int top) {
 MsgAnswer QtToolkit::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                             const std::string& title) {
   QMessageBox box;
-  // The program's texts break lines with CR LF; a lone CR would show as a glyph.
+  // The program's texts break lines with CR LF, as its files do; Qt breaks at LF.
   box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   box.setWindowTitle(QString::fromStdString(title));
   switch (icon) {
