@@ -11,6 +11,7 @@
 #include "mainwindow/Quellar.h"
 #include "mainwindow/TrayEvents.h"
 #include "mainwindow/WindowHandlers.h"
+#include "translate/LanguageMenu.h"
 
 namespace vantorix {
 
@@ -50,6 +51,9 @@ void bindMainWindow(Quellar& app) {
   main.mnuQuitter.onClick = [a] { mnuQuitter_Click(*a); };
   main.mnuAbout.onClick = [a] { ShowAboutModal(*a); };
   main.mnuIEtitle.onClick = [a](int index) { mnuIEtitle_Click(*a, index); };
+  main.cmdTranslate.onClick = [a] { cmdTranslate_Click(*a); };
+  main.MNlangueChoice.onClick = [a](int index) { MNlangueChoice_Click(*a, index); };
+  main.MNlangueOther.onClick = [a] { MNlangueOther_Click(*a); };
 }
 
 }  // namespace vantorix

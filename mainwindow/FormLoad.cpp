@@ -84,7 +84,7 @@ void Form_Load(Quellar& app) {
   main.show();
   vars.sLngFile = read(app, kLng, folders);
   app.svc.toolkit.loop().doEvents();
-  Translate(app, main, vars.sLngFile);
+  Translate(app.svc.files, vars.sLngFile, main, vars.sLngFile);
   FillLangMenu(app);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/qt/QtFileChooser.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtToolkit.h"
+#include "platform/qt/QtTranslations.h"
 #include "platform/qt/QuitSignals.h"
 #include "platform/x11/XcbDesktop.h"
 #include "storage/IniSettingsStore.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // The program ends when its main window unloads, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
+  qt::installQtTranslations();
 
   auto opened = x11::XcbDesktop::open();
   if (!opened.desktop) {

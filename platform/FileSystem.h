@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ class FileSystem {
   // The whole file; nullopt when it cannot be opened (missing, a folder, no
   // permission).
   virtual std::optional<FileContent> readFile(const std::string& path) = 0;
+
+  // The whole file when it holds at most maxBytes; nullopt as for readFile,
+  // and for a larger file, which is not read past the bound.
+  virtual std::optional<FileContent> readFileUpTo(const std::string& path,
+                                                  std::size_t maxBytes) = 0;
 
   // Replaces the file with bytes, atomically: a temporary file in the same
   // folder, flushed to disk, then renamed over the old one. On any failure the

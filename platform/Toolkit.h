@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/EventLoop.h"
 #include "platform/IconImage.h"
@@ -29,6 +30,9 @@ class Toolkit {
   // Shows the menu's visible entries at the pointer and returns once the menu
   // has closed and the chosen entry's handler has run.
   virtual void popupMenu(Form& owner, Menu& menu) = 0;
+  // The same, with the menu's top left corner at (left, top), twips from the
+  // top left of the owner's client area.
+  virtual void popupMenuAt(Form& owner, Menu& menu, int left, int top) = 0;
   // A modal message box; timers keep ticking while it is open. Closing it
   // without a button answers No (or Ok).
   virtual MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
@@ -36,9 +40,15 @@ class Toolkit {
   // Hands a file, a web address or a mail link to the desktop's handler for
   // it and returns at once; false when nothing could take it.
   virtual bool openDocument(const std::string& target) = 0;
-  // Starts a program from a command line without waiting for it; false when
-  // it could not be started.
-  virtual bool startProgram(const std::string& commandLine) = 0;
+  // Starts argv[0] (looked for on the path when it holds no "/") with the rest
+  // of argv as its arguments, each passed as it is, and does not wait for it;
+  // false when it could not be started.
+  virtual bool startProgram(const std::vector<std::string>& argv) = 0;
+  // Opens the file in a text editor and does not wait for it: the one the
+  // user chose for the session, else the desktop's application for text,
+  // else a common graphical editor found on the path. False when none could
+  // be started.
+  virtual bool openTextEditor(const std::string& file) = 0;
 };
 
 }  // namespace vantorix

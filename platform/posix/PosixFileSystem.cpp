@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "platform/posix/UniqueFd.h"
@@ -86,11 +88,22 @@ ssize_t PosixFileSystem::readChunk(int fd, char* buffer, std::size_t size) {
 }
 
 std::optional<FileContent> PosixFileSystem::readFile(const std::string& path) {
+  return readAtMost(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<FileContent> PosixFileSystem::readFileUpTo(const std::string& path,
+                                                         std::size_t maxBytes) {
+  return readAtMost(path, maxBytes);
+}
+
+std::optional<FileContent> PosixFileSystem::readAtMost(const std::string& path,
+                                                       std::size_t maxBytes) {
   // O_NONBLOCK: opening a pipe must not wait for a writer; it is refused below.
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!fd) return std::nullopt;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return std::nullopt;
 
   FileContent content;
   if (st.st_size > 0) {
@@ -101,6 +114,8 @@ std::optional<FileContent> PosixFileSystem::readFile(const std::string& path) {
     const ssize_t got = readChunk(fd.get(), buffer.get(), kChunk);
     if (got > 0) {
       content.bytes.append(buffer.get(), static_cast<std::size_t>(got));
+      // A file that grew past the bound while it was read.
+      if (content.bytes.size() > maxBytes) return std::nullopt;
     } else if (got == 0) {
       break;
     } else if (errno != EINTR) {

@@ -16,6 +16,7 @@ class PosixFileSystem : public FileSystem {
   // Reads in chunks; an error part-way gives the bytes so far, complete=false.
   // Only regular files are opened, so a pipe or device never blocks the call.
   std::optional<FileContent> readFile(const std::string& path) override;
+  std::optional<FileContent> readFileUpTo(const std::string& path, std::size_t maxBytes) override;
   // A symbolic link at path is kept: the file it points to is replaced. The
   // new file keeps the old one's permission bits.
   bool writeFileAtomically(const std::string& path, std::string_view bytes) override;
@@ -29,6 +30,9 @@ class PosixFileSystem : public FileSystem {
  protected:
   // One read(2); tests replace it to fail part-way through a file.
   virtual ssize_t readChunk(int fd, char* buffer, std::size_t size);
+
+ private:
+  std::optional<FileContent> readAtMost(const std::string& path, std::size_t maxBytes);
 };
 
 }  // namespace vantorix::posix

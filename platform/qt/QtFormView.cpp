@@ -28,10 +28,16 @@ int twips(int pixels) {
 }
 
 QFont qtFont(const Font& font) {
-  // The design font is not on Linux desktops; the toolkit's sans serif stands in.
-  QFont qfont(QStringLiteral("Sans Serif"));
+  // The layout was drawn in pixels around a narrow 8-point face at 96 dots
+  // per inch. The desktop's default sans serif is wider and grows with the
+  // screen's resolution, so texts ran into their neighbours: a face of the
+  // same widths, sized in pixels, keeps every text inside its box.
+  QFont qfont;
+  qfont.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                     QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                     QStringLiteral("Helvetica")});
   qfont.setStyleHint(QFont::SansSerif);
-  qfont.setPointSize(font.points);
+  qfont.setPixelSize((font.points * 96 + 36) / 72);
   qfont.setBold(font.bold);
   return qfont;
 }

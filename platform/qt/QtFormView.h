@@ -43,8 +43,10 @@ class QtFormView final : public FormView {
   QPoint placed_{-1, -1};
 };
 
-// Twips of the frame around a titled window's client area.
-inline constexpr int kCaptionTwips = 345;
+// Twips of the frame around a titled window's client area: the title bar and
+// borders of the desktop the layout was drawn on, which leave the bottom row
+// of the expanded main window a few pixels above the edge.
+inline constexpr int kCaptionTwips = 285;
 inline constexpr int kBorderTwips = 60;
 
 }  // namespace vantorix::qt

@@ -6,11 +6,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <map>
 
 #include "platform/qt/Artwork.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/TextEditor.h"
 #include "platform/toolkit/Menu.h"
 
 namespace vantorix::qt {
@@ -27,7 +29,9 @@ IconImage QtToolkit::picture(const std::string& name) {
   return toIconImage(artwork(name));
 }
 
-void QtToolkit::popupMenu(Form&, Menu& menu) {
+namespace {
+
+void showMenu(Menu& menu, QPoint at) {
   QMenu popup;
   std::map<QAction*, Menu*> entries;
   for (Menu* entry : menu.entries()) {
@@ -49,14 +53,31 @@ void QtToolkit::popupMenu(Form&, Menu& menu) {
   }
   // Timers keep ticking in the menu's own loop; the entries may change
   // meanwhile, but the handler runs on the entry as it is now.
-  QAction* chosen = popup.exec(QCursor::pos());
+  QAction* chosen = popup.exec(at);
   if (const auto found = entries.find(chosen); found != entries.end()) found->second->click();
+}
+
+}  // namespace
+
+void QtToolkit::popupMenu(Form&, Menu& menu) {
+  showMenu(menu, QCursor::pos());
+}
+
+void QtToolkit::popupMenuAt(Form& owner, Menu& menu, int left, int top) {
+  const auto* view = dynamic_cast<QtFormView*>(owner.view());
+  QWidget* window = view ? view->window() : nullptr;
+  // A form without a window on screen has no place to show it at.
+  const QPoint at = window
+                        ? window->mapToGlobal(QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel))
+                        : QCursor::pos();
+  showMenu(menu, at);
 }
 
 MsgAnswer QtToolkit::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                             const std::string& title) {
   QMessageBox box;
-  box.setText(QString::fromStdString(text));
+  // The program's texts break lines with CR LF, as its files do; Qt breaks at LF.
+  box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   box.setWindowTitle(QString::fromStdString(title));
   switch (icon) {
     case MsgIcon::Critical:
@@ -90,11 +111,28 @@ bool QtToolkit::openDocument(const std::string& target) {
   return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-bool QtToolkit::startProgram(const std::string& commandLine) {
-  QStringList words = QProcess::splitCommand(QString::fromStdString(commandLine));
-  if (words.isEmpty()) return false;
-  const QString program = words.takeFirst();
-  return QProcess::startDetached(program, words);
+bool QtToolkit::startProgram(const std::vector<std::string>& argv) {
+  if (argv.empty() || argv.front().empty()) return false;
+  QStringList arguments;
+  for (auto it = argv.begin() + 1; it != argv.end(); ++it) {
+    arguments.append(QString::fromStdString(*it));
+  }
+  return QProcess::startDetached(QString::fromStdString(argv.front()), arguments);
+}
+
+bool QtToolkit::openTextEditor(const std::string& file) {
+  const EditorLauncher launcher{
+      [this](const std::vector<std::string>& argv) { return startProgram(argv); },
+      // Without xdg-open Qt finds no opener on a desktop of today, and would
+      // only add a warning of its own to the one line the caller writes.
+      [this](const std::string& path) {
+        return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() &&
+               openDocument(path);
+      },
+      [](const std::string& name) {
+        return QStandardPaths::findExecutable(QString::fromStdString(name)).toStdString();
+      }};
+  return openInTextEditor(file, qEnvironmentVariable("VISUAL").toStdString(), launcher);
 }
 
 }  // namespace vantorix::qt

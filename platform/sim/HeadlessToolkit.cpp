@@ -72,6 +72,11 @@ void HeadlessToolkit::popupMenu(Form&, Menu& menu) {
   if (chosen && chosen->visible() && chosen->enabled() && !chosen->isSeparator()) chosen->click();
 }
 
+void HeadlessToolkit::popupMenuAt(Form& owner, Menu& menu, int left, int top) {
+  lastPopupPlace_ = Place{left, top};
+  popupMenu(owner, menu);
+}
+
 MsgAnswer HeadlessToolkit::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                   const std::string& title) {
   messages_.push_back(AskedMessage{text, buttons, icon, title});

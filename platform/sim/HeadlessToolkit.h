@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,25 +25,38 @@ class HeadlessToolkit final : public Toolkit {
     return name.empty() ? IconImage{} : IconImage{1, 1, {0xFF000000u}};
   }
   void popupMenu(Form& owner, Menu& menu) override;
+  void popupMenuAt(Form& owner, Menu& menu, int left, int top) override;
   MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
   bool openDocument(const std::string& target) override {
     opened.push_back(target);
     return launchesSucceed;
   }
-  bool startProgram(const std::string& commandLine) override {
-    started.push_back(commandLine);
+  bool startProgram(const std::vector<std::string>& argv) override {
+    started.push_back(argv);
+    return launchesSucceed;
+  }
+  bool openTextEditor(const std::string& file) override {
+    edited.push_back(file);
     return launchesSucceed;
   }
 
   // What the program handed to the desktop, and whether the desktop takes it.
   std::vector<std::string> opened;
-  std::vector<std::string> started;
+  std::vector<std::vector<std::string>> started;
+  std::vector<std::string> edited;
   bool launchesSucceed = true;
 
   int beeps() const { return beeps_; }
   // Names of the menus popped up, in order.
   const std::vector<std::string>& popups() const { return popups_; }
+  // Where the last menu shown at a given place was put, twips in its owner.
+  struct Place {
+    int left = 0;
+    int top = 0;
+    bool operator==(const Place&) const = default;
+  };
+  std::optional<Place> lastPopupPlace() const { return lastPopupPlace_; }
   // Picks the entry to choose from a popped-up menu; nullptr closes it.
   std::function<Menu*(Menu&)> chooseFromMenu;
 
@@ -61,6 +75,7 @@ class HeadlessToolkit final : public Toolkit {
   SimDesktop& desktop_;
   int beeps_ = 0;
   std::vector<std::string> popups_;
+  std::optional<Place> lastPopupPlace_;
   std::vector<AskedMessage> messages_;
 };
 

@@ -37,6 +37,13 @@ std::optional<FileContent> MemoryFileSystem::readFile(const std::string& path) {
   return FileContent{found->second, true};
 }
 
+std::optional<FileContent> MemoryFileSystem::readFileUpTo(const std::string& path,
+                                                          std::size_t maxBytes) {
+  const auto found = files_.find(path);
+  if (found != files_.end() && found->second.size() > maxBytes) return std::nullopt;
+  return readFile(path);
+}
+
 bool MemoryFileSystem::writeFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string parent = parentOf(path);
   if (parent.empty() || !folders_.contains(parent) || folders_.contains(path)) return false;

@@ -18,6 +18,7 @@ class MemoryFileSystem final : public FileSystem {
  public:
   bool fileExists(const std::string& path) override;
   std::optional<FileContent> readFile(const std::string& path) override;
+  std::optional<FileContent> readFileUpTo(const std::string& path, std::size_t maxBytes) override;
   bool writeFileAtomically(const std::string& path, std::string_view bytes) override;
   bool isWritableFolder(const std::string& path) override;
   bool createFolders(const std::string& path) override;

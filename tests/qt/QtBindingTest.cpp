@@ -131,11 +131,11 @@ TEST(QtToolkitTest, StartsAProgramWithoutWaitingAndRefusesWhatCannotRun) {
   QtToolkit toolkit;
   char folder[] = "/tmp/vantorix-start-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string marker = std::string(folder) + "/started";
-  EXPECT_TRUE(toolkit.startProgram("touch '" + marker + "'"));
+  const std::string marker = std::string(folder) + "/started with blanks";
+  EXPECT_TRUE(toolkit.startProgram({"touch", marker}));
   QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromStdString(marker)), 5000);
-  EXPECT_FALSE(toolkit.startProgram("/no/such/program --flag"));
-  EXPECT_FALSE(toolkit.startProgram("   "));
+  EXPECT_FALSE(toolkit.startProgram({"/no/such/program", "--flag"}));
+  EXPECT_FALSE(toolkit.startProgram({}));
   QFile::remove(QString::fromStdString(marker));
   QDir().rmdir(QString::fromLatin1(folder));
 }
