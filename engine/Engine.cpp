@@ -6,7 +6,9 @@
 
 namespace vantorix {
 
-Engine::Engine(Services services) : svc(services), main(services.toolkit) {}
+Engine::Engine(Services services) : svc(services), main(services.toolkit) {
+  vars.sBrowserText = main.txtTitre.text();
+}
 
 Engine::~Engine() = default;
 

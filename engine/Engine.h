@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,13 @@ class Engine {
   const std::vector<std::unique_ptr<frmKill>>& markers() const { return markers_; }
   // True for a window of this program: the main window or a marker.
   bool isOwnWindow(WindowHandle window) const;
+
+  // Something the program keeps on disk has changed (a list, the hit count, a
+  // saved setting): the program built on the engine saves it soon.
+  void learned() {
+    if (onLearned) onLearned();
+  }
+  std::function<void()> onLearned;
 
  private:
   std::vector<std::unique_ptr<frmKill>> markers_;

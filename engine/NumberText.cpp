@@ -21,9 +21,14 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::optional<Parsed> parse(std::string_view text) {
+std::string_view trimBlanks(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<Parsed> parse(std::string_view text) {
+  text = trimBlanks(text);
   Parsed out;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     out.negative = text.front() == '-';
@@ -79,6 +84,14 @@ std::optional<std::int32_t> textToInt32(std::string_view text) {
   const std::int64_t value = parsed->negative ? -magnitude : magnitude;
   if (!inRange(value)) return std::nullopt;
   return static_cast<std::int32_t>(value);
+}
+
+bool isNumberInProgress(std::string_view text) {
+  text = trimBlanks(text);
+  if (text.empty()) return false;
+  if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && (text.front() == '.' || text.front() == ',')) text.remove_prefix(1);
+  return text.empty();
 }
 
 }  // namespace vantorix

@@ -13,6 +13,11 @@ namespace vantorix {
 // The value as typed, fraction kept (the judging bounds).
 std::optional<double> textToNumber(std::string_view text);
 
+// True for what the start of a number looks like while it is typed: blanks
+// around a sign, a decimal separator, or a sign then a separator ("-", ",",
+// "+."). It is no number yet.
+bool isNumberInProgress(std::string_view text);
+
 // The value rounded half to even (the numeric settings fields).
 std::optional<std::int32_t> textToInt32(std::string_view text);
 

@@ -22,6 +22,15 @@ struct ProgramState {
   std::string sDontFile;
   std::string sLngFile;
 
+  // The browser title text the survey looks for: txtTitre's text once the
+  // user has committed it, so that the texts passed through while retyping it
+  // never take effect.
+  std::string sBrowserText;
+  // A list path whose file was there but did not load whole: it is never
+  // written over while the list keeps that path. Empty when none.
+  std::string sKillFileNotWhole;
+  std::string sDontFileNotWhole;
+
   // Sizes of windows to shoot at once; item 1.
   KeyedCollection<std::int32_t> colKill;
   // Titles of windows to spare; item "no".

@@ -16,7 +16,9 @@ void ShootAndLearnSize(Engine& app, std::optional<WindowHandle> handle) {
   const auto window = survey ? survey->Item(handleKey(*handle)) : nullptr;
   if (!window) return;
   const std::string size = sizeKey(window->Width, window->Height);
-  if (app.vars.colKill.Add(1, size)) app.main.lstKill.addItem(size + " " + window->Title);
+  if (!app.vars.colKill.Add(1, size)) return;
+  app.main.lstKill.addItem(size + " " + window->Title);
+  app.learned();
 }
 
 void SndPlay(Engine& app) {
@@ -28,6 +30,7 @@ void AddKill(Engine& app) {
   ++app.vars.nHits;
   app.main.lblHits.setCaption(std::to_string(app.vars.nHits) + " Hits");
   app.main.tiKil().setToolTip(app.main.lblHits.caption());
+  app.learned();
 }
 
 }  // namespace vantorix

@@ -77,6 +77,7 @@ void frmKill::Spare() {
     const std::string title(utf8::trimBlanks(window->Title));
     app_.main.lstDont.addItem(title);
     app_.vars.colDont.Add("no", title);
+    app_.learned();
   }
   unload();
 }

@@ -36,7 +36,7 @@ std::int32_t FindIEwindowsProc(Engine& app, WindowHandle hwnd, std::int32_t) {
   const std::string fullTitle(utf8::trimBlanks(buffer));
   if (fullTitle.empty()) return 1;
 
-  const std::string& browserText = app.main.txtTitre.text();
+  const std::string& browserText = app.vars.sBrowserText;
   if (!utf8::containsNoCase(fullTitle, browserText)) return 1;
 
   if (const auto read = app.svc.desktop.windowRect(hwnd)) rect = *read;

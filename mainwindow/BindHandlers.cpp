@@ -3,6 +3,7 @@
 #include "about/AboutWindow.h"
 #include "engine/BrowserMenu.h"
 #include "engine/SurveyTick.h"
+#include "mainwindow/BrowserText.h"
 #include "mainwindow/FormLoad.h"
 #include "mainwindow/FormUnload.h"
 #include "mainwindow/ListCommands.h"
@@ -35,6 +36,9 @@ void bindMainWindow(Quellar& app) {
   main.txtLmin.onChange = [a] { txtLmin_Change(*a); };
   main.txtLmax.onChange = [a] { txtLmax_Change(*a); };
   main.txtWait.onChange = [a] { txtWait_Change(*a); };
+  main.txtTitre.onChange = [a] { txtTitre_Change(*a); };
+  main.txtTitre.onKeyPress = [a](int key) { txtTitre_KeyPress(*a, key); };
+  main.txtTitre.onLostFocus = [a] { txtTitre_LostFocus(*a); };
   main.lstKill.onMouseDown = [a](const MouseEvent&) { lstKill_MouseDown(*a); };
   main.lstDont.onMouseDown = [a](const MouseEvent&) { lstDont_MouseDown(*a); };
   main.lstKill.onMouseUp = [a](const MouseEvent& e) { lstKill_MouseUp(*a, e.button); };

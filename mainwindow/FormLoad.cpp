@@ -86,6 +86,8 @@ void Form_Load(Quellar& app) {
   app.svc.toolkit.loop().doEvents();
   Translate(app.svc.files, vars.sLngFile, main, vars.sLngFile);
   FillLangMenu(app);
+  // Loading set the fields and lists from the files: nothing new to save.
+  app.timelySave.cancel();
 }
 
 }  // namespace vantorix

@@ -2,9 +2,8 @@
 
 #include "engine/ShotEffects.h"
 #include "engine/frmKill.h"
-#include "mainwindow/ListFiles.h"
 #include "mainwindow/Quellar.h"
-#include "mainwindow/SettingsSave.h"
+#include "mainwindow/TimelySave.h"
 
 namespace vantorix {
 namespace {
@@ -20,13 +19,14 @@ void Form_Unload(Quellar& app) {
   // that are gone: close them all, without a shot. The events let through
   // below must not judge windows and mark new ones meanwhile.
   main.tmrKiller.setEnabled(false);
+  // Everything is saved below, at once.
+  app.timelySave.cancel();
   for (const auto& marker : app.markers()) marker->unload();
 
   main.hide();
   app.svc.toolkit.loop().doEvents();
   SndPlay(app);
-  SaveLists(app);
-  SaveSettings(app);
+  SaveLearned(app);
   main.tiKil().setVisible(false);
   // The shot sound plays on meanwhile.
   app.svc.toolkit.loop().sleep(kShutDownPauseMs);

@@ -34,6 +34,7 @@ void MnuOpen_Click(Quellar& app) {
     app.vars.colKill = {};
     LoadKillList(app);
   }
+  app.learned();
 }
 
 void mnuEnregistre_Click(Quellar& app) {
@@ -43,8 +44,22 @@ void mnuEnregistre_Click(Quellar& app) {
                    .sFolder = app.svc.appInfo.programFolder(),
                    .sTitle = "Sauvegarde"};
   if (!SaveDlg(app.svc.chooser, args)) return;
-  (app.main.bDontTarget ? app.vars.sDontFile : app.vars.sKillFile) = args.sPath;
-  SaveLists(app);
+  const bool dont = app.main.bDontTarget;
+  std::string& target = dont ? app.vars.sDontFile : app.vars.sKillFile;
+  const std::string before = target;
+  target = args.sPath;
+  // The other list is written again to its own path, as a save of both.
+  const ListSave kill = SaveKillList(app);
+  const ListSave spare = SaveDontList(app);
+  if ((dont ? spare : kill) == ListSave::Saved) {
+    app.learned();
+    return;
+  }
+  // A save as that failed must not look like one that worked: the list keeps
+  // the file it had, and the user hears why.
+  target = before;
+  app.svc.toolkit.msgBox("La liste n'a pas pu être enregistrée dans\r\n\r\n" + args.sPath,
+                         MsgButtons::Ok, MsgIcon::Exclamation, app.svc.appInfo.title());
 }
 
 void cmdWav_Click(Quellar& app) {
@@ -54,6 +69,7 @@ void cmdWav_Click(Quellar& app) {
                    .sTitle = "Choose Gun-shot Wav"};
   if (OpenDlg(app.svc.chooser, args)) {
     app.vars.sWavFile = args.sPath;
+    app.learned();
     SndPlay(app);
   }
   app.main.setFocus(app.main.chkSound);

@@ -37,6 +37,7 @@ void mnuSup_Click(Quellar& app) {
     }
     main.lstKill.removeItem(selected);
   }
+  app.learned();
 }
 
 void mnuEfface_Click(Quellar& app) {
@@ -51,6 +52,7 @@ void mnuEfface_Click(Quellar& app) {
     app.main.lstKill.clear();
     app.vars.colKill = {};
   }
+  app.learned();
 }
 
 }  // namespace vantorix

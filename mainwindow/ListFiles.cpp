@@ -1,12 +1,48 @@
 #include "mainwindow/ListFiles.h"
 
-#include "mainwindow/Quellar.h"
+#include <cstdio>
+
+#include "engine/Engine.h"
 #include "storage/ListFile.h"
 
 namespace vantorix {
+namespace {
 
-void LoadKillList(Quellar& app) {
-  for (std::string& line : readListFile(app.svc.files, app.vars.sKillFile).lines) {
+// The lines of the list at path; remembers in notWhole a file that is there
+// but could not be read whole.
+std::vector<std::string> loadList(Engine& app, const char* which, const std::string& path,
+                                  std::string& notWhole) {
+  ListFileRead read = readListFile(app.svc.files, listFilePath(app, path));
+  using Status = ListFileRead::Status;
+  if (read.status == Status::Partial || read.status == Status::Unreadable) {
+    notWhole = path;
+    std::fprintf(stderr,
+                 "Quellar: the %s list %s could not be read whole; it will not be written over\n",
+                 which, path.c_str());
+  } else {
+    notWhole.clear();
+  }
+  return std::move(read.lines);
+}
+
+ListSave saveList(Engine& app, const char* which, const std::string& path,
+                  const std::string& notWhole, const std::vector<std::string>& entries) {
+  if (!path.empty() && path == notWhole) return ListSave::Refused;
+  if (writeListFile(app.svc.files, listFilePath(app, path), entries)) return ListSave::Saved;
+  std::fprintf(stderr, "Quellar: could not save the %s list to %s\n", which,
+               path.empty() ? "(no path)" : path.c_str());
+  return ListSave::Failed;
+}
+
+}  // namespace
+
+std::string listFilePath(Engine& app, const std::string& path) {
+  if (path.empty() || path.front() == '/') return path;
+  return app.svc.appInfo.programFolder() + "/" + path;
+}
+
+void LoadKillList(Engine& app) {
+  for (std::string& line : loadList(app, "kill", app.vars.sKillFile, app.vars.sKillFileNotWhole)) {
     // The size key is the text before the first blank; a line without one,
     // or starting with one, has none.
     const auto blank = line.find(' ');
@@ -17,30 +53,32 @@ void LoadKillList(Quellar& app) {
   }
 }
 
-void LoadDontList(Quellar& app) {
-  for (std::string& line : readListFile(app.svc.files, app.vars.sDontFile).lines) {
+void LoadDontList(Engine& app) {
+  for (std::string& line : loadList(app, "spare", app.vars.sDontFile, app.vars.sDontFileNotWhole)) {
     app.vars.colDont.Add("no", line);
     app.main.lstDont.addItem(std::move(line));
   }
 }
 
-void LoadLists(Quellar& app) {
+void LoadLists(Engine& app) {
   LoadKillList(app);
   LoadDontList(app);
 }
 
-bool SaveKillList(Quellar& app) {
-  return writeListFile(app.svc.files, app.vars.sKillFile, app.main.lstKill.items());
+ListSave SaveKillList(Engine& app) {
+  return saveList(app, "kill", app.vars.sKillFile, app.vars.sKillFileNotWhole,
+                  app.main.lstKill.items());
 }
 
-bool SaveDontList(Quellar& app) {
-  return writeListFile(app.svc.files, app.vars.sDontFile, app.main.lstDont.items());
+ListSave SaveDontList(Engine& app) {
+  return saveList(app, "spare", app.vars.sDontFile, app.vars.sDontFileNotWhole,
+                  app.main.lstDont.items());
 }
 
-void SaveLists(Quellar& app) {
-  // Each list on its own: one that cannot be written does not stop the other.
-  SaveKillList(app);
-  SaveDontList(app);
+bool SaveLists(Engine& app) {
+  const bool kill = SaveKillList(app) != ListSave::Failed;
+  const bool dont = SaveDontList(app) != ListSave::Failed;
+  return kill && dont;
 }
 
 }  // namespace vantorix

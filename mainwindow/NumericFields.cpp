@@ -15,7 +15,9 @@ void numericFieldChange(Quellar& app, TextBox& field, std::int32_t& variable, bo
     variable = *value;
     return;
   }
-  if (field.text().empty()) return;
+  // Left as typed: the next keystroke makes it a number (or not). Meanwhile
+  // it is no number, and as a band bound it restricts nothing.
+  if (field.text().empty() || isNumberInProgress(field.text())) return;
   app.svc.toolkit.beep();
   // Runs this handling again, which now succeeds and keeps the variable.
   field.setText(std::to_string(variable));
@@ -37,7 +39,9 @@ void txtLmax_Change(Quellar& app) {
   numericFieldChange(app, app.main.txtLmax, app.vars.nLmax, true);
 }
 void txtWait_Change(Quellar& app) {
+  const std::int32_t before = app.vars.nWait;
   numericFieldChange(app, app.main.txtWait, app.vars.nWait, false);
+  if (app.vars.nWait != before) app.learned();
 }
 
 }  // namespace vantorix

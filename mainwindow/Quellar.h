@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "mainwindow/DelayedAction.h"
 
 namespace vantorix {
 
@@ -9,6 +10,13 @@ namespace vantorix {
 class Quellar : public Engine {
  public:
   explicit Quellar(Services services);
+
+  // Saves the lists and settings a moment after the first change not yet
+  // saved: what the program learns reaches the disk even when it never gets
+  // to shut down (the X server gone, a crash, a power cut).
+  DelayedAction timelySave;
+  // Makes txtTitre's text the one the survey looks for after a pause in typing.
+  DelayedAction browserTextCommit;
 };
 
 }  // namespace vantorix

@@ -1,5 +1,7 @@
 #include "mainwindow/SettingsSave.h"
 
+#include <cstdio>
+
 #include "engine/Engine.h"
 #include "engine/SettingsTable.h"
 
@@ -13,6 +15,7 @@ bool SaveSettings(Engine& app) {
       saved = false;
     }
   }
+  if (!saved) std::fprintf(stderr, "Quellar: could not save the settings\n");
   return saved;
 }
 

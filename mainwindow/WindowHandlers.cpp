@@ -24,6 +24,7 @@ void Form_Resize(Quellar& app) {
 
 void chkEnable_Click(Quellar& app) {
   app.main.mnuSurveil.setChecked(app.main.chkEnable.value() == 1);
+  app.learned();
 }
 
 void chkSound_Click(Quellar& app) {

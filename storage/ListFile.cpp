@@ -42,7 +42,13 @@ ListFileRead readListFile(FileSystem& files, const std::string& path) {
 
 bool writeListFile(FileSystem& files, const std::string& path,
                    const std::vector<std::string>& entries) {
-  return !path.empty() && files.writeFileAtomically(path, joinListLines(entries));
+  if (path.empty()) return false;
+  // Reading takes one byte-order mark off the start of a file: a first entry
+  // that starts with one gets another in front, so that it keeps its own.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const bool markFirst = !entries.empty() && entries.front().starts_with(kByteOrderMark);
+  return files.writeFileAtomically(
+      path, (markFirst ? std::string(kByteOrderMark) : std::string()) + joinListLines(entries));
 }
 
 }  // namespace vantorix

@@ -116,6 +116,12 @@ void QtFormView::create(Control& control) {
         if (!model.userEdit(text.toStdString()))
           edit->setText(QString::fromStdString(model.text()));
       });
+      QObject::connect(edit, &QLineEdit::returnPressed, edit, [&model] { model.userKeyPress(13); });
+      // Also emitted for Enter; only a field that no longer has the focus has
+      // lost it.
+      QObject::connect(edit, &QLineEdit::editingFinished, edit, [&model, edit] {
+        if (!edit->hasFocus()) model.userLostFocus();
+      });
       widget = edit;
       break;
     }

@@ -21,7 +21,18 @@ class TextBox : public Control {
   // false) when it would exceed the length limit.
   bool userEdit(std::string text);
 
+  // Input from a binding: a key typed in the field, as its character code (13
+  // for Enter), and the field losing the keyboard focus.
+  void userKeyPress(int keyAscii) {
+    if (onKeyPress) onKeyPress(keyAscii);
+  }
+  void userLostFocus() {
+    if (onLostFocus) onLostFocus();
+  }
+
   std::function<void()> onChange;
+  std::function<void(int keyAscii)> onKeyPress;
+  std::function<void()> onLostFocus;
 
  private:
   std::string text_;

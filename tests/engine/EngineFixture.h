@@ -59,6 +59,12 @@ class EngineFixture : public ::testing::Test, protected SimServices {
     return nullptr;
   }
 
+  // Types the browser title text into its field and presses Enter.
+  void enterBrowserText(const std::string& text) {
+    app.main.txtTitre.userEdit(text);
+    app.main.txtTitre.userKeyPress(13);
+  }
+
   std::vector<std::string> visibleMenuCaptions() const {
     std::vector<std::string> captions;
     for (const Menu* entry : app.main.mnuPopup.entries()) {

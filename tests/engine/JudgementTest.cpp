@@ -27,14 +27,20 @@ TEST_F(Judgement, TheBandIsStrictOnEveryBound) {
   }
 }
 
-TEST_F(Judgement, AnEmptiedBoundRestrictsNothing) {
-  // The field refuses other text as it is typed; an emptied field stays empty.
-  app.main.txtHmax.setText("");
-  const WindowHandle tall = browser("Haute", 300, 5000);
-  const WindowHandle flat = browser("Plate", 300, 50);
-  tick();
-  EXPECT_NE(markerFor(tall), nullptr);
-  EXPECT_EQ(markerFor(flat), nullptr) << "the lower bound still holds";
+TEST_F(Judgement, AnEmptiedBoundOrOneBeingTypedRestrictsNothing) {
+  // The field refuses other text as it is typed; an emptied field stays empty,
+  // and so does a lone sign until a digit follows.
+  for (const char* bound : {"", "-"}) {
+    app.main.txtHmax.setText(bound);
+    const WindowHandle tall = browser("Haute", 300, 5000);
+    const WindowHandle flat = browser("Plate", 300, 50);
+    tick();
+    EXPECT_NE(markerFor(tall), nullptr) << '"' << bound << '"';
+    EXPECT_EQ(markerFor(flat), nullptr) << "the lower bound still holds";
+    desktop.close(tall);
+    desktop.close(flat);
+    tick();
+  }
 }
 
 TEST_F(Judgement, ASparedWindowInFrontEndsEveryTickAtItself) {
@@ -140,7 +146,7 @@ TEST_F(Judgement, MenuEntriesGrowNeverUnloadAndHideWhenTheWindowsGo) {
 }
 
 TEST_F(Judgement, TheProgramsOwnWindowsNeverAppearInTheSurveyOrTheMenu) {
-  app.main.txtTitre.setText("");  // every titled window is a browser window now
+  enterBrowserText("");  // every titled window is a browser window now
   browser("Offre", 300, 200);
   tick();
   ASSERT_EQ(app.markers().size(), 1u);

@@ -35,7 +35,7 @@ TEST_F(Survey, TitleRules) {
       {"250 characters, text cut off", std::string(221, 'a') + ie, ie, std::nullopt},
   };
   for (const auto& c : cases) {
-    app.main.txtTitre.setText(c.browserText);
+    enterBrowserText(c.browserText);
     const WindowHandle window = desktop.open(c.title, 10, 20, 300, 200);
     FindIEwindows(app);
     const auto record = app.vars.colIEwindows->Item(key(window));
@@ -51,7 +51,7 @@ TEST_F(Survey, TitleRules) {
 }
 
 TEST_F(Survey, LongTitlesAreCutToTheirFirst199CharactersNeverInsideOne) {
-  app.main.txtTitre.setText("");
+  enterBrowserText("");
   std::string accented;
   for (int i = 0; i < 250; ++i) accented += "é";
   const WindowHandle window = desktop.open(accented, 0, 0, 10, 10);

@@ -60,6 +60,24 @@ TEST_F(ListCommands, SavingAsWritesTheTargetUnderExactlyTheChosenName) {
   EXPECT_EQ(files.file("/opt/vantorix/VezAr.nml"), "Amie\r\n") << "the other list saved again";
 }
 
+// On a full disk the save as used to fail in silence, the list pointing at a
+// file that was never written.
+TEST_F(ListCommands, ASaveAsThatFailsIsSaidAndKeepsTheListsFile) {
+  main.bDontTarget = true;
+  files.failWritesTo("/data/pleine.nml");
+  chooser.pick("/data/pleine.nml");
+  testing::internal::CaptureStderr();
+  main.mnuEnregistre.click();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("could not save the spare list to /data/pleine.nml"), std::string::npos);
+  ASSERT_EQ(toolkit.messages().size(), 1u);
+  EXPECT_EQ(toolkit.messages()[0].text,
+            "La liste n'a pas pu être enregistrée dans\r\n\r\n/data/pleine.nml");
+  EXPECT_EQ(toolkit.messages()[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(app.vars.sDontFile, "/opt/vantorix/VezAr.nml");
+  EXPECT_FALSE(files.fileExists("/data/pleine.nml"));
+}
+
 TEST_F(ListCommands, CancellingEitherDialogChangesNothing) {
   chooser.cancel();
   main.MnuOpen.click();

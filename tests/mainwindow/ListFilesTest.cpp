@@ -147,6 +147,67 @@ TEST_F(ListFilesInMemory, AReadFailingPartWayKeepsTheLinesReadSoFar) {
   EXPECT_TRUE(app.main.lstKill.items().empty());
 }
 
+TEST_F(ListFilesInMemory, AListThatDidNotLoadWholeIsNeverWrittenOver) {
+  const std::string partly = "Une\r\nDeux\r\nTrois\r\n";
+  files.addFile("/lists/VezAr.nml", partly);
+  files.failReadAfter("/lists/VezAr.nml", 9);
+  files.addFile("/lists/Dadure.kil", "300-200 a\r\n");
+  files.failReadsOf("/lists/Dadure.kil");
+  app.vars.sDontFile = "/lists/VezAr.nml";
+  app.vars.sKillFile = "/lists/Dadure.kil";
+  testing::internal::CaptureStderr();
+  LoadLists(app);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("spare list /lists/VezAr.nml could not be read whole"), std::string::npos);
+  EXPECT_NE(said.find("kill list /lists/Dadure.kil could not be read whole"), std::string::npos);
+
+  // The program keeps working with what was read, and learns on.
+  app.main.lstDont.addItem("Quatre");
+  app.main.lstKill.addItem("468-60 b");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(SaveDontList(app), ListSave::Refused);
+  EXPECT_EQ(SaveKillList(app), ListSave::Refused);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said once, at the load";
+  EXPECT_EQ(files.file("/lists/VezAr.nml"), partly);
+  EXPECT_EQ(files.file("/lists/Dadure.kil"), "300-200 a\r\n");
+
+  // Another path for the list is a file of its own: written.
+  app.vars.sDontFile = "/lists/Nouvelle.nml";
+  EXPECT_EQ(SaveDontList(app), ListSave::Saved);
+  EXPECT_EQ(files.file("/lists/Nouvelle.nml"), "Une\r\nQuatre\r\n");
+}
+
+TEST_F(ListFilesInMemory, ARelativePathIsTakenFromTheProgramFolder) {
+  files.addFile(info.programFolder() + "/listes/Dadure.kil", "300-200 a\r\n");
+  app.vars.sKillFile = "listes/Dadure.kil";
+  LoadKillList(app);
+  EXPECT_EQ(app.main.lstKill.items(), std::vector<std::string>{"300-200 a"});
+  app.main.lstKill.addItem("468-60 b");
+  EXPECT_EQ(SaveKillList(app), ListSave::Saved);
+  EXPECT_EQ(files.file(info.programFolder() + "/listes/Dadure.kil"), "300-200 a\r\n468-60 b\r\n");
+  EXPECT_EQ(app.vars.sKillFile, "listes/Dadure.kil") << "the setting is kept as the user wrote it";
+}
+
+// The reader takes a byte-order mark off a file's start; an entry starting
+// with U+FEFF used to lose it at each save and load.
+TEST_F(ListFilesInMemory, AFirstEntryStartingWithAByteOrderMarkKeepsIt) {
+  files.addFolder("/lists");
+  const std::vector<std::string> entries{"\xEF\xBB\xBFMarque", "Autre"};
+  for (const std::string& entry : entries) app.main.lstDont.addItem(entry);
+  app.vars.sDontFile = "/lists/VezAr.nml";
+  ASSERT_EQ(SaveDontList(app), ListSave::Saved);
+  app.main.lstDont.clear();
+  LoadDontList(app);
+  EXPECT_EQ(app.main.lstDont.items(), entries);
+
+  // A file another program wrote with a mark loads without it.
+  files.addFile("/lists/Autre.nml", "\xEF\xBB\xBFTitre\r\n");
+  app.vars.sDontFile = "/lists/Autre.nml";
+  app.main.lstDont.clear();
+  LoadDontList(app);
+  EXPECT_EQ(app.main.lstDont.items(), std::vector<std::string>{"Titre"});
+}
+
 TEST(ListLines, ManyEntriesAreNeitherCappedNorLost) {
   std::vector<std::string> entries(40000, "x");
   EXPECT_EQ(splitListLines(joinListLines(entries)).size(), 40000u);

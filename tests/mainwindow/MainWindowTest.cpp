@@ -36,6 +36,13 @@ TEST_F(MainWindow, NumericFieldsTakeNumbersBeepAtTextAndWaitOnEmptiness) {
       {"program sets 99999", main.txtLmax, v.nLmax, {"99999"}, 99999, "99999", 0, -1},
       {"overflow", main.txtLmax, v.nLmax, {"12", "99999999999"}, 12, "12", 1, 2},
       {"first text not a number", main.txtHmin, v.nHmin, {"abc"}, 0, "0", 1, 1},
+      // A sign or a separator alone is a number being typed: "50" selected
+      // and "-5" typed used to give 505.
+      {"lone sign, then digits", main.txtHmax, v.nHmax, {"50", "-", "-5"}, -5, "-5", 0, -1},
+      {"lone sign stays", main.txtHmax, v.nHmax, {"50", "-"}, 50, "-", 0, -1},
+      {"lone separator", main.txtLmin, v.nLmin, {"50", ","}, 50, ",", 0, -1},
+      {"sign and separator", main.txtLmin, v.nLmin, {"50", " +. "}, 50, " +. ", 0, -1},
+      {"two signs", main.txtLmin, v.nLmin, {"50", "--"}, 50, "50", 1, 2},
   };
   for (const auto& c : cases) {
     c.variable = 0;

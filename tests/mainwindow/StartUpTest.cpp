@@ -144,6 +144,26 @@ TEST_F(StartUp, QuittingClosesMarkersSavesTheListsAndTakesTheTrayIconAway) {
   EXPECT_FALSE(run->main.visible());
 }
 
+// The program used to save only at its shut-down: when the X server went away
+// it never ran, and the session's learning was lost.
+TEST_F(StartUp, WhatIsLearnedReachesTheDiskWithinASecondWithoutAQuit) {
+  auto run = restart();
+  recording.writes.clear();
+  tick(3);
+  EXPECT_TRUE(recording.writes.empty()) << "starting taught nothing: nothing to write";
+
+  browser("Offre", 300, 200);
+  tick(6);  // marked, then shot when the count runs out
+  ASSERT_EQ(run->vars.nHits, 1);
+  tick();
+  EXPECT_EQ(files.file(info.programFolder() + "/Dadure.kil"), "300-200 Offre\r\n");
+  EXPECT_EQ(stored("CONST", "HITS"), "1");
+
+  run->main.txtWait.setText("7");
+  tick();
+  EXPECT_EQ(stored("CONST", "WAIT"), "7");
+}
+
 TEST_F(StartUp, StoredTextThatIsNoNumberGivesTheFirstRunValues) {
   restart()->main.unload();
   store.write("Vantorix", "CONST", "WAIT", "abc");
