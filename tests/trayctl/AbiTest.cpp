@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/component/ComponentAbi.h"
+#include "tests/platform/EnvVar.h"
 
 extern "C" int vxAbiIsC(void);
 
@@ -90,40 +91,16 @@ TEST(ComponentAbi, AWriterReplacesEveryClassLineNamingItsClassOrProgId) {
   }
 }
 
-// Sets or unsets an environment variable for one scope.
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~EnvVar() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(ComponentAbi, ThePerUserRegistryFollowsTheConfigurationFolder) {
   const struct {
-    const char* config;
-    const char* home;
+    std::optional<std::string> config;
+    std::optional<std::string> home;
     std::string path;
   } cases[] = {
       {"/cfg", "/home/u", "/cfg/Vantorix/components.reg"},
       {"", "/home/u", "/home/u/.config/Vantorix/components.reg"},
-      {nullptr, "/home/u", "/home/u/.config/Vantorix/components.reg"},
-      {nullptr, nullptr, ""},
+      {std::nullopt, "/home/u", "/home/u/.config/Vantorix/components.reg"},
+      {std::nullopt, std::nullopt, ""},
       {"", "", ""},
   };
   for (const auto& test : cases) {
