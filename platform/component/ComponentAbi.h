@@ -477,13 +477,14 @@ typedef struct VxRegistryClass {
 
 /* Returns 1 and fills entry for a class line; 0 for anything else (junk, a
  * comment, a bad GUID, an empty ProgID or one with a blank, a relative path,
- * a NUL in the path), leaving entry alone. */
+ * a NUL in the ProgID or the path), leaving entry alone. */
 static inline int vxRegistryParseLine(const char* line, size_t length, VxRegistryClass* entry) {
   const VxRegistryFields cut = vxRegistrySplitLine(line, length);
   VxGuid classId, libraryId;
   if (cut.count != 4 || cut.length[0] != 5 || memcmp(cut.field[0], "class", 5) != 0 ||
       !vxGuidFromText(cut.field[1], cut.length[1], &classId) || cut.length[2] == 0 ||
       memchr(cut.field[2], ' ', cut.length[2]) != NULL ||
+      memchr(cut.field[2], '\0', cut.length[2]) != NULL ||
       !vxGuidFromText(cut.field[3], cut.length[3], &libraryId) || cut.restLength == 0 ||
       cut.rest[0] != '/' || memchr(cut.rest, '\0', cut.restLength) != NULL) {
     return 0;

@@ -97,7 +97,8 @@ TEST_F(BadLibrary, JunkInTheRegistryIsSkipped) {
       "class\t" + kClassId + "\tProjet1.TrayArea\t" + kLibraryId,  // no path
       "class\t" + kClassId + "\tProjet1.TrayArea\t" + kLibraryId + "\trelative.so",
       "class\t{E1ACECA2-648E-11D4-889D-00105AB0D2B}\tProjet1.TrayArea\t" + kLibraryId + "\t/x.so",
-      "class\t" + kClassId + "\t\t" + kLibraryId + "\t/x.so",       // no ProgID
+      "class\t" + kClassId + "\t\t" + kLibraryId + "\t/x.so",  // no ProgID
+      "class\t" + kClassId + "\tProjet1" + std::string(1, '\0') + "\t" + kLibraryId + "\t/x.so",
       "class\t" + kClassId + "\tProjet1.TrayArea\tlibrary\t/x.so",  // bad library id
       "klass\t" + kClassId + "\tProjet1.TrayArea\t" + kLibraryId + "\t/x.so",
       std::string(100000, 'x'),
