@@ -97,6 +97,8 @@ VxResult registerClass(const VxGuid& classId, const std::string& progId, const V
   std::string line(
       vxRegistryFormatLine(nullptr, 0, &classId, progId.c_str(), &libraryId, library.c_str()),
       '\0');
+  // A path no line can carry is not written as a broken line.
+  if (line.empty()) return VX_E_REGISTRY;
   vxRegistryFormatLine(line.data(), line.size() + 1, &classId, progId.c_str(), &libraryId,
                        library.c_str());
   lines->push_back(std::move(line));

@@ -477,7 +477,7 @@ typedef struct VxRegistryClass {
 
 /* Returns 1 and fills entry for a class line; 0 for anything else (junk, a
  * comment, a bad GUID, an empty ProgID or one with a blank, a relative path,
- * a NUL in the ProgID or the path), leaving entry alone. */
+ * a NUL or a line end inside the ProgID or the path), leaving entry alone. */
 static inline int vxRegistryParseLine(const char* line, size_t length, VxRegistryClass* entry) {
   const VxRegistryFields cut = vxRegistrySplitLine(line, length);
   VxGuid classId, libraryId;
@@ -485,8 +485,12 @@ static inline int vxRegistryParseLine(const char* line, size_t length, VxRegistr
       !vxGuidFromText(cut.field[1], cut.length[1], &classId) || cut.length[2] == 0 ||
       memchr(cut.field[2], ' ', cut.length[2]) != NULL ||
       memchr(cut.field[2], '\0', cut.length[2]) != NULL ||
+      memchr(cut.field[2], '\r', cut.length[2]) != NULL ||
+      memchr(cut.field[2], '\n', cut.length[2]) != NULL ||
       !vxGuidFromText(cut.field[3], cut.length[3], &libraryId) || cut.restLength == 0 ||
-      cut.rest[0] != '/' || memchr(cut.rest, '\0', cut.restLength) != NULL) {
+      cut.rest[0] != '/' || memchr(cut.rest, '\0', cut.restLength) != NULL ||
+      memchr(cut.rest, '\r', cut.restLength) != NULL ||
+      memchr(cut.rest, '\n', cut.restLength) != NULL) {
     return 0;
   }
   entry->classId = classId;
@@ -512,13 +516,19 @@ static inline int vxRegistryLineNames(const char* line, size_t length, const VxG
 }
 
 /* Writes the class line (without a line end) into text as snprintf does and
- * returns the length it needs without its NUL. */
+ * returns the length it needs without its NUL; 0, writing nothing, for a ProgID
+ * or a path that no line could carry back (a line end in either, a tab or a
+ * blank in the ProgID, an empty ProgID, a relative path). */
 static inline size_t vxRegistryFormatLine(char* text, size_t size, const VxGuid* classId,
                                           const char* progId, const VxGuid* libraryId,
                                           const char* library) {
   char classText[VX_GUID_TEXT_LENGTH + 1];
   char libraryText[VX_GUID_TEXT_LENGTH + 1];
   int length;
+  if (progId[0] == '\0' || strpbrk(progId, "\t \r\n") != NULL || library[0] != '/' ||
+      strpbrk(library, "\r\n") != NULL) {
+    return 0;
+  }
   vxGuidToText(classId, classText);
   vxGuidToText(libraryId, libraryText);
   length = snprintf(text, size, "class\t%s\t%s\t%s\t%s", classText, progId, libraryText, library);

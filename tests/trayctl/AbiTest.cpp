@@ -65,6 +65,19 @@ TEST(ComponentAbi, RegistryLinesReadBackWhatTheWriterWrites) {
   VxRegistryClass entry{};
   ASSERT_TRUE(vxRegistryParseLine(odd.data(), odd.size(), &entry));
   EXPECT_EQ(std::string(entry.library, entry.libraryLength), "/a b\tc");
+
+  // What no line could carry back is neither written nor read.
+  const struct {
+    const char* progId;
+    const char* library;
+  } unwritable[] = {{"P", "/a\nb"}, {"P", "/a\r"}, {"P\r", "/a"}, {"P Q", "/a"},
+                    {"P\tQ", "/a"}, {"", "/a"},    {"P", "a"}};
+  for (const auto& test : unwritable) {
+    EXPECT_EQ(formatLine(test.progId, test.library), "") << test.progId << " " << test.library;
+  }
+  for (const std::string& broken : {line + "\r\r", line + "\n"}) {
+    EXPECT_FALSE(vxRegistryParseLine(broken.data(), broken.size(), &entry));
+  }
 }
 
 TEST(ComponentAbi, AWriterReplacesEveryClassLineNamingItsClassOrProgId) {
