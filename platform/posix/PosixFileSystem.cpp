@@ -42,15 +42,15 @@ ssize_t PosixFileSystem::readChunk(int fd, char* buffer, std::size_t size) {
 }
 
 std::optional<FileContent> PosixFileSystem::readFile(const std::string& path) {
-  FileRead read = readRegularFile(
+  FileRead file = readRegularFile(
       path, maxFileBytes_,
       [this](int fd, char* buffer, std::size_t size) { return readChunk(fd, buffer, size); });
-  switch (read.outcome) {
+  switch (file.outcome) {
     case ReadOutcome::Whole:
-      return FileContent{std::move(read.bytes), true};
+      return FileContent{std::move(file.bytes), true};
     case ReadOutcome::TooLarge:
     case ReadOutcome::Broken:
-      return FileContent{std::move(read.bytes), false};
+      return FileContent{std::move(file.bytes), false};
     default:
       return std::nullopt;
   }
