@@ -3,7 +3,7 @@
 #include "platform/component/ComponentAbi.h"
 
 // The published identity of the library and of its one class: what the
-// registry, the type description and a host refer to.
+// registry and a host refer to.
 namespace kestrine {
 
 inline constexpr const char* kProgId = "Projet1.TrayArea";

@@ -2,61 +2,44 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/posix/AtomicFileWriter.h"
+#include "platform/posix/RegularFileReader.h"
+
 namespace kestrine {
 namespace {
 
+namespace posix = vantorix::posix;
+
 std::string chosenPath;
 
-bool equalsNoCaseAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
+// A new registry is readable by all, as the library has always made it.
+constexpr mode_t kNewRegistryMode = 0644;
 
-// Whether a registry line is a class line for this class id or ProgID.
 bool names(std::string_view line, const VxGuid& classId, std::string_view progId) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  std::string_view fields[3];
-  for (std::string_view& field : fields) {
-    const auto tab = line.find('\t');
-    if (tab == std::string_view::npos) return false;
-    field = line.substr(0, tab);
-    line.remove_prefix(tab + 1);
-  }
-  if (fields[0] != "class") return false;
-  VxGuid lineClass{};
-  const bool sameClass = vxGuidFromText(fields[1].data(), fields[1].size(), &lineClass) &&
-                         vxGuidEqual(&lineClass, &classId);
-  return sameClass || equalsNoCaseAscii(fields[2], progId);
+  return vxRegistryLineNames(line.data(), line.size(), &classId, progId.data(), progId.size()) != 0;
 }
 
 // The file's lines; an empty list for a missing file, nothing when it exists
-// but cannot be read.
+// but cannot be read whole.
 std::optional<std::vector<std::string>> readLines(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT) return std::vector<std::string>{};
-    return std::nullopt;
-  }
-  if (!S_ISREG(info.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  const posix::FileRead file = posix::readRegularFile(path, VX_REGISTRY_MAX_BYTES);
+  if (file.outcome == posix::ReadOutcome::Missing) return std::vector<std::string>{};
+  if (file.outcome != posix::ReadOutcome::Whole) return std::nullopt;
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
-  if (in.bad()) return std::nullopt;
+  const std::string_view text = file.bytes;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
   return lines;
 }
 
@@ -71,35 +54,12 @@ bool makeFolders(const std::string& folder) {
   return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
-// Writes a sibling file and renames it over path, so that a reader sees the
-// old file or the new one, never half of one.
 bool replaceFile(const std::string& path, const std::vector<std::string>& lines) {
   const auto slash = path.find_last_of('/');
   if (slash != std::string::npos && !makeFolders(path.substr(0, slash))) return false;
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  bool written = ::fchmod(fd, 0644) == 0;
-  for (std::size_t done = 0; written && done < text.size();) {
-    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    written = wrote > 0;
-    if (written) done += static_cast<std::size_t>(wrote);
-  }
-  written = written && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
-}
-
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
+  return posix::writeFileAtomically(path, text, kNewRegistryMode);
 }
 
 }  // namespace
@@ -110,13 +70,9 @@ void setRegistryPath(std::string path) {
 
 std::string registryPath() {
   if (!chosenPath.empty()) return chosenPath;
-  std::string config = environment("XDG_CONFIG_HOME");
-  if (config.empty()) {
-    const std::string home = environment("HOME");
-    if (home.empty()) return {};
-    config = home + "/.config";
-  }
-  return config + "/Vantorix/components.reg";
+  std::string path(vxRegistryDefaultPath(nullptr, 0), '\0');
+  if (!path.empty()) vxRegistryDefaultPath(path.data(), path.size() + 1);
+  return path;
 }
 
 std::string libraryPath() {
@@ -137,15 +93,15 @@ VxResult registerClass(const VxGuid& classId, const std::string& progId, const V
   auto lines = readLines(path);
   if (!lines) return VX_E_REGISTRY;
   std::erase_if(*lines, [&](const std::string& line) { return names(line, classId, progId); });
-  if (lines->empty()) {
-    lines->push_back("# Component registry: class, class id, ProgID, library id, library path");
-  }
-  char classText[VX_GUID_TEXT_LENGTH + 1];
-  char libraryText[VX_GUID_TEXT_LENGTH + 1];
-  vxGuidToText(&classId, classText);
-  vxGuidToText(&libraryId, libraryText);
-  lines->push_back(std::string("class\t") + classText + "\t" + progId + "\t" + libraryText + "\t" +
-                   library);
+  if (lines->empty()) lines->push_back(VX_REGISTRY_COMMENT);
+  std::string line(
+      vxRegistryFormatLine(nullptr, 0, &classId, progId.c_str(), &libraryId, library.c_str()),
+      '\0');
+  // A path no line can carry is not written as a broken line.
+  if (line.empty()) return VX_E_REGISTRY;
+  vxRegistryFormatLine(line.data(), line.size() + 1, &classId, progId.c_str(), &libraryId,
+                       library.c_str());
+  lines->push_back(std::move(line));
   return replaceFile(path, *lines) ? VX_OK : VX_E_REGISTRY;
 }
 

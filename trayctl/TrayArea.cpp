@@ -224,24 +224,27 @@ VxResult TrayArea::UserControl_MouseMove(std::int16_t, std::int16_t, float X, fl
   // The shell put its mouse message where the pointer's X would be. Single
   // precision and exact comparison, in this order, on purpose.
   const float message = X / twipsPerPixelX;
+  const auto is = [message](std::uint32_t windowMessage) {
+    return message == static_cast<float>(windowMessage);
+  };
   std::int16_t Button = 0;
-  if (message == 515.0f) {
+  if (is(WM_LBUTTONDBLCLK)) {
     container_.RaiseEvent(DISPID_DblClick, nullptr);
-  } else if (message == 513.0f) {
+  } else if (is(WM_LBUTTONDOWN)) {
     Button = 1;
     container_.RaiseEvent(DISPID_MouseDown, &Button);
-  } else if (message == 514.0f) {
+  } else if (is(WM_LBUTTONUP)) {
     Button = 1;
     container_.RaiseEvent(DISPID_MouseUp, &Button);
-  } else if (message == 518.0f) {
+  } else if (is(WM_RBUTTONDBLCLK)) {
     container_.RaiseEvent(DISPID_DblClick, nullptr);
-  } else if (message == 516.0f) {
+  } else if (is(WM_RBUTTONDOWN)) {
     Button = 2;
     container_.RaiseEvent(DISPID_MouseDown, &Button);
-  } else if (message == 517.0f) {
+  } else if (is(WM_RBUTTONUP)) {
     Button = 2;
     container_.RaiseEvent(DISPID_MouseUp, &Button);
-  } else if (message == 512.0f) {
+  } else if (is(WM_MOUSEMOVE)) {
     container_.RaiseEvent(DISPID_MouseMove, nullptr);
   }
   return VX_OK;

@@ -19,7 +19,7 @@
  * in-process server, DllRegisterServer, DllUnregisterServer, DllGetClassObject
  * and DllCanUnloadNow (their types are at the end), and, optionally:
  * - VX_MODULE_INFO_SYMBOL: a VxModuleInfo describing the library (its version
- *   block and its type library), read without calling anything;
+ *   block), read without calling anything;
  * - VX_SET_REGISTRY_SYMBOL: a setter naming the registry file that
  *   DllRegisterServer and DllUnregisterServer write. The host calls it before
  *   either; a library never told uses the per-user registry,
@@ -29,7 +29,9 @@
  * The registry is a UTF-8 text file, one class per line, fields separated by a
  * tab: the word "class", the class id, the ProgID, the library id, the
  * library's absolute path (the rest of the line). Other lines are ignored by
- * readers and kept by writers. Writers replace the file atomically.
+ * readers and kept by writers. Writers replace the file atomically. The
+ * helpers at the end of this header read and write it, so that both sides of
+ * the boundary agree on every byte.
  */
 #ifndef VANTORIX_PLATFORM_COMPONENT_COMPONENTABI_H
 #define VANTORIX_PLATFORM_COMPONENT_COMPONENTABI_H
@@ -37,6 +39,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -362,54 +365,7 @@ struct VxControl {
 
 /* ---- Description of a library -------------------------------------------- */
 
-enum {
-  VX_MEMBER_PROPERTY = 1,
-  VX_MEMBER_EVENT = 2,
-};
-enum {
-  VX_MEMBER_GET = 1,
-  VX_MEMBER_LET = 2,
-  VX_MEMBER_SET = 4,
-  VX_MEMBER_NONBROWSABLE = 8,
-};
-enum { VX_TYPELIB_CONTROL = 1 };
-enum { VX_CLASS_CONTROL = 1 };
 enum { VX_VERSION_SELFREGISTER = 1 };
-
-typedef struct VxMemberInfo {
-  VxDispId id;
-  const char* name;
-  uint16_t kind;
-  uint16_t flags;
-  const char* description; /* "" when none */
-} VxMemberInfo;
-
-typedef struct VxInterfaceInfo {
-  const char* name;
-  VxGuid iid;
-  const VxMemberInfo* members;
-  uint32_t memberCount;
-} VxInterfaceInfo;
-
-typedef struct VxClassInfo {
-  const char* name;
-  const char* progId;
-  VxGuid classId;
-  uint32_t flags;
-  const VxInterfaceInfo* defaultInterface;
-  const VxInterfaceInfo* eventInterface;
-} VxClassInfo;
-
-typedef struct VxTypeLibInfo {
-  const char* name;
-  uint16_t majorVersion;
-  uint16_t minorVersion;
-  uint32_t flags;
-  VxGuid libraryId;
-  const char* helpString;
-  const VxClassInfo* classes;
-  uint32_t classCount;
-} VxTypeLibInfo;
 
 typedef struct VxVersionInfo {
   const char* productName;
@@ -422,7 +378,6 @@ typedef struct VxVersionInfo {
 typedef struct VxModuleInfo {
   uint32_t abiVersion; /* VX_ABI_VERSION of the header the library was built with */
   const VxVersionInfo* version;
-  const VxTypeLibInfo* typeLibrary;
 } VxModuleInfo;
 
 /* ---- Entry points of a library -------------------------------------------- */
@@ -439,6 +394,146 @@ typedef void (*VxSetRegistryPathFn)(const char* path);
 
 #define VX_MODULE_INFO_SYMBOL "VxModule"
 #define VX_SET_REGISTRY_SYMBOL "VxSetRegistryPath"
+
+/* ---- The registry file ------------------------------------------------- */
+
+/* Where the per-user registry lives under the configuration folder. */
+#define VX_REGISTRY_NAME "Vantorix/components.reg"
+/* The first line a writer puts into a new registry. */
+#define VX_REGISTRY_COMMENT \
+  "# Component registry: class, class id, ProgID, library id, library path"
+/* A registry holds a few lines; a larger file is refused rather than read,
+ * whatever it is. */
+#define VX_REGISTRY_MAX_BYTES ((size_t)1024 * 1024)
+
+/* Writes the per-user registry path, $XDG_CONFIG_HOME/Vantorix/components.reg
+ * (with $HOME/.config when XDG_CONFIG_HOME is unset or empty), into path as
+ * snprintf does (at most size bytes, NUL included). Returns the length the path
+ * needs without its NUL, or 0 when neither variable names a folder. */
+static inline size_t vxRegistryDefaultPath(char* path, size_t size) {
+  const char* config = getenv("XDG_CONFIG_HOME");
+  const char* home = getenv("HOME");
+  int length;
+  if (config != NULL && config[0] != '\0') {
+    length = snprintf(path, size, "%s/%s", config, VX_REGISTRY_NAME);
+  } else if (home != NULL && home[0] != '\0') {
+    length = snprintf(path, size, "%s/.config/%s", home, VX_REGISTRY_NAME);
+  } else {
+    return 0;
+  }
+  return length > 0 ? (size_t)length : 0;
+}
+
+static inline int vxEqualNoCaseAscii(const char* a, size_t aLength, const char* b, size_t bLength) {
+  size_t i;
+  if (aLength != bLength) return 0;
+  for (i = 0; i < aLength; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = (char)(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = (char)(y - 'A' + 'a');
+    if (x != y) return 0;
+  }
+  return 1;
+}
+
+/* One line of the registry cut at its first four tabs: fields[0..count-1]
+ * each ended by a tab, and the rest of the line after them. A trailing CR
+ * (a line end from another system) is not part of the line. */
+typedef struct VxRegistryFields {
+  const char* field[4];
+  size_t length[4];
+  size_t count;
+  const char* rest;
+  size_t restLength;
+} VxRegistryFields;
+
+static inline VxRegistryFields vxRegistrySplitLine(const char* line, size_t length) {
+  VxRegistryFields cut;
+  memset(&cut, 0, sizeof cut);
+  if (length > 0 && line[length - 1] == '\r') --length;
+  while (cut.count < 4) {
+    const char* tab = length > 0 ? (const char*)memchr(line, '\t', length) : NULL;
+    if (tab == NULL) break;
+    cut.field[cut.count] = line;
+    cut.length[cut.count] = (size_t)(tab - line);
+    ++cut.count;
+    length -= (size_t)(tab - line) + 1;
+    line = tab + 1;
+  }
+  cut.rest = line;
+  cut.restLength = length;
+  return cut;
+}
+
+/* A well-formed class line, its text pointing into the line read. */
+typedef struct VxRegistryClass {
+  VxGuid classId;
+  const char* progId;
+  size_t progIdLength;
+  VxGuid libraryId;
+  const char* library; /* absolute path */
+  size_t libraryLength;
+} VxRegistryClass;
+
+/* Returns 1 and fills entry for a class line; 0 for anything else (junk, a
+ * comment, a bad GUID, an empty ProgID or one with a blank, a relative path,
+ * a NUL or a line end inside the ProgID or the path), leaving entry alone. */
+static inline int vxRegistryParseLine(const char* line, size_t length, VxRegistryClass* entry) {
+  const VxRegistryFields cut = vxRegistrySplitLine(line, length);
+  VxGuid classId, libraryId;
+  if (cut.count != 4 || cut.length[0] != 5 || memcmp(cut.field[0], "class", 5) != 0 ||
+      !vxGuidFromText(cut.field[1], cut.length[1], &classId) || cut.length[2] == 0 ||
+      memchr(cut.field[2], ' ', cut.length[2]) != NULL ||
+      memchr(cut.field[2], '\0', cut.length[2]) != NULL ||
+      memchr(cut.field[2], '\r', cut.length[2]) != NULL ||
+      memchr(cut.field[2], '\n', cut.length[2]) != NULL ||
+      !vxGuidFromText(cut.field[3], cut.length[3], &libraryId) || cut.restLength == 0 ||
+      cut.rest[0] != '/' || memchr(cut.rest, '\0', cut.restLength) != NULL ||
+      memchr(cut.rest, '\r', cut.restLength) != NULL ||
+      memchr(cut.rest, '\n', cut.restLength) != NULL) {
+    return 0;
+  }
+  entry->classId = classId;
+  entry->progId = cut.field[2];
+  entry->progIdLength = cut.length[2];
+  entry->libraryId = libraryId;
+  entry->library = cut.rest;
+  entry->libraryLength = cut.restLength;
+  return 1;
+}
+
+/* Whether a line is a class line that names the class id or the ProgID (ASCII
+ * letter case ignored), well-formed otherwise or not: registering a class
+ * replaces every such line, and unregistering it removes them all. */
+static inline int vxRegistryLineNames(const char* line, size_t length, const VxGuid* classId,
+                                      const char* progId, size_t progIdLength) {
+  const VxRegistryFields cut = vxRegistrySplitLine(line, length);
+  VxGuid lineClass;
+  if (cut.count < 3 || cut.length[0] != 5 || memcmp(cut.field[0], "class", 5) != 0) return 0;
+  if (vxGuidFromText(cut.field[1], cut.length[1], &lineClass) && vxGuidEqual(&lineClass, classId))
+    return 1;
+  return vxEqualNoCaseAscii(cut.field[2], cut.length[2], progId, progIdLength);
+}
+
+/* Writes the class line (without a line end) into text as snprintf does and
+ * returns the length it needs without its NUL; 0, writing nothing, for a ProgID
+ * or a path that no line could carry back (a line end in either, a tab or a
+ * blank in the ProgID, an empty ProgID, a relative path). */
+static inline size_t vxRegistryFormatLine(char* text, size_t size, const VxGuid* classId,
+                                          const char* progId, const VxGuid* libraryId,
+                                          const char* library) {
+  char classText[VX_GUID_TEXT_LENGTH + 1];
+  char libraryText[VX_GUID_TEXT_LENGTH + 1];
+  int length;
+  if (progId[0] == '\0' || strpbrk(progId, "\t \r\n") != NULL || library[0] != '/' ||
+      strpbrk(library, "\r\n") != NULL) {
+    return 0;
+  }
+  vxGuidToText(classId, classText);
+  vxGuidToText(libraryId, libraryText);
+  length = snprintf(text, size, "class\t%s\t%s\t%s\t%s", classText, progId, libraryText, library);
+  return length > 0 ? (size_t)length : 0;
+}
 
 #ifdef __cplusplus
 }

@@ -61,6 +61,12 @@ std::unique_ptr<ComponentModule> ComponentModule::load(const std::string& path,
     reason = "cannot load " + path + ": " + std::strerror(errno);
     return nullptr;
   }
+  // The loader opens what it is given with a blocking open: a pipe named as
+  // a library would hang the program before its first window.
+  if (!S_ISREG(info.st_mode)) {
+    reason = "cannot load " + path + ": not a regular file";
+    return nullptr;
+  }
   ::dlerror();
   HandleGuard handle(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
   if (handle.get() == nullptr) {

@@ -1,85 +1,53 @@
 #include "platform/component/ComponentRegistry.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
-#include <fstream>
+
+#include "platform/posix/RegularFileReader.h"
 
 namespace vantorix::component {
-namespace {
-
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-bool equalsNoCaseAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-bool parseGuid(std::string_view text, VxGuid& guid) {
-  return vxGuidFromText(text.data(), text.size(), &guid) != 0;
-}
-
-}  // namespace
 
 std::string ComponentRegistry::defaultPath() {
-  std::string config = environment("XDG_CONFIG_HOME");
-  if (config.empty()) {
-    const std::string home = environment("HOME");
-    if (home.empty()) return {};
-    config = home + "/.config";
-  }
-  return config + "/Vantorix/components.reg";
+  std::string path(vxRegistryDefaultPath(nullptr, 0), '\0');
+  if (path.empty()) return path;
+  vxRegistryDefaultPath(path.data(), path.size() + 1);
+  return path;
 }
 
 std::optional<RegisteredClass> ComponentRegistry::parseLine(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  std::string_view fields[4];
-  for (std::string_view& field : fields) {
-    const auto tab = line.find('\t');
-    if (tab == std::string_view::npos) return std::nullopt;
-    field = line.substr(0, tab);
-    line.remove_prefix(tab + 1);
-  }
-  RegisteredClass entry;
-  if (fields[0] != "class" || !parseGuid(fields[1], entry.classId) || fields[2].empty() ||
-      fields[2].find(' ') != std::string_view::npos || !parseGuid(fields[3], entry.libraryId) ||
-      line.empty() || line.front() != '/' || line.find('\0') != std::string_view::npos) {
-    return std::nullopt;
-  }
-  entry.progId = std::string(fields[2]);
-  entry.library = std::string(line);
-  return entry;
+  VxRegistryClass parsed{};
+  if (!vxRegistryParseLine(line.data(), line.size(), &parsed)) return std::nullopt;
+  return RegisteredClass{parsed.classId, std::string(parsed.progId, parsed.progIdLength),
+                         parsed.libraryId, std::string(parsed.library, parsed.libraryLength)};
 }
 
 std::optional<ComponentRegistry> ComponentRegistry::read(const std::string& path,
                                                          std::string& reason) {
   ComponentRegistry registry;
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT) return registry;
-    reason = "cannot read the component registry " + path + ": " + std::strerror(errno);
-    return std::nullopt;
+  const posix::FileRead file = posix::readRegularFile(path, VX_REGISTRY_MAX_BYTES);
+  const std::string cannot = "cannot read the component registry " + path + ": ";
+  switch (file.outcome) {
+    case posix::ReadOutcome::Whole:
+      break;
+    case posix::ReadOutcome::Missing:
+      return registry;
+    case posix::ReadOutcome::NotRegular:
+      reason = cannot + "not a regular file";
+      return std::nullopt;
+    case posix::ReadOutcome::TooLarge:
+      reason = cannot + "larger than " + std::to_string(VX_REGISTRY_MAX_BYTES) + " bytes";
+      return std::nullopt;
+    default:
+      reason = cannot + std::strerror(file.error);
+      return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!S_ISREG(info.st_mode) || !in) {
-    reason = "cannot read the component registry " + path + ": not a readable file";
-    return std::nullopt;
-  }
-  for (std::string line; std::getline(in, line);) {
-    if (auto entry = parseLine(line)) registry.classes_.push_back(std::move(*entry));
-  }
-  if (in.bad()) {
-    reason = "cannot read the component registry " + path + ": read error";
-    return std::nullopt;
+  const std::string_view text = file.bytes;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (auto entry = parseLine(text.substr(start, end - start))) {
+      registry.classes_.push_back(std::move(*entry));
+    }
+    start = end + 1;
   }
   return registry;
 }
@@ -93,7 +61,10 @@ const RegisteredClass* ComponentRegistry::findClass(const VxGuid& classId) const
 
 const RegisteredClass* ComponentRegistry::findProgId(std::string_view progId) const {
   for (const RegisteredClass& entry : classes_) {
-    if (equalsNoCaseAscii(entry.progId, progId)) return &entry;
+    if (vxEqualNoCaseAscii(entry.progId.data(), entry.progId.size(), progId.data(),
+                           progId.size())) {
+      return &entry;
+    }
   }
   return nullptr;
 }

@@ -12,13 +12,21 @@ namespace vantorix::posix {
 // the root "/", the form a program folder at the root takes.
 class PosixFileSystem : public FileSystem {
  public:
+  // Far beyond any list, settings or language file a person keeps.
+  static constexpr std::size_t kMaxFileBytes = 512 * 1024 * 1024;
+
+  explicit PosixFileSystem(std::size_t maxFileBytes = kMaxFileBytes)
+      : maxFileBytes_(maxFileBytes) {}
+
   bool fileExists(const std::string& path) override;
-  // Reads in chunks; an error part-way gives the bytes so far, complete=false.
+  // Reads in chunks; an error part-way gives the bytes so far, complete=false,
+  // and so does a file longer than maxFileBytes (its first maxFileBytes).
   // Only regular files are opened, so a pipe or device never blocks the call.
   std::optional<FileContent> readFile(const std::string& path) override;
   std::optional<FileContent> readFileUpTo(const std::string& path, std::size_t maxBytes) override;
-  // A symbolic link at path is kept: the file it points to is replaced. The
-  // new file keeps the old one's permission bits.
+  // Symbolic links at path are kept: the file at the end of the chain is
+  // replaced (created, when the last link dangles). A replaced file keeps its
+  // permission bits.
   bool writeFileAtomically(const std::string& path, std::string_view bytes) override;
   // Tries to create a file there (an unnamed one where the file system allows),
   // so a read-only mount or a special folder answers false even for root.
@@ -32,7 +40,11 @@ class PosixFileSystem : public FileSystem {
   virtual ssize_t readChunk(int fd, char* buffer, std::size_t size);
 
  private:
-  std::optional<FileContent> readAtMost(const std::string& path, std::size_t maxBytes);
+  // At most limit bytes; a longer file is refused, or given in part.
+  std::optional<FileContent> readAtMost(const std::string& path, std::size_t limit,
+                                        bool refuseLonger);
+
+  std::size_t maxFileBytes_;
 };
 
 }  // namespace vantorix::posix

@@ -42,6 +42,28 @@ QFont qtFont(const Font& font) {
   return qfont;
 }
 
+// Applies the model's latest change to the rows shown, so that loading a list
+// of n lines costs n row insertions and not n redraws of the whole list.
+// False when the rows shown are not the model's but for that change (a list
+// view just made): the caller then redraws the list whole.
+bool mirrorItemsChange(const ListBox& model, QListWidget& list) {
+  const ListBox::ItemsChange& change = model.lastItemsChange();
+  switch (change.kind) {
+    case ListBox::ItemsChange::Inserted:
+      if (list.count() + 1 != model.listCount()) return false;
+      list.insertItem(change.index, QString::fromStdString(*model.list(change.index)));
+      return true;
+    case ListBox::ItemsChange::Removed:
+      if (list.count() - 1 != model.listCount()) return false;
+      delete list.takeItem(change.index);
+      return true;
+    case ListBox::ItemsChange::Cleared:
+      list.clear();
+      return model.listCount() == 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 QtFormView::QtFormView(Form& form) : form_(form), window_(new FormWindow(form)) {
@@ -143,6 +165,9 @@ void QtFormView::create(Control& control) {
     case ControlKind::FileListBox: {
       auto& model = static_cast<ListBox&>(control);
       auto* list = new QListWidget(window_);
+      // One line of text a row: no row needs measuring on its own, which
+      // keeps showing a list of a million rows quick.
+      list->setUniformItemSizes(true);
       QObject::connect(list, &QListWidget::currentRowChanged, list,
                        [&model](int row) { model.setListIndex(row); });
       list->viewport()->installEventFilter(window_);
@@ -280,7 +305,7 @@ void QtFormView::apply(Control& control, QWidget& widget, Prop what) {
       if (auto* list = qobject_cast<QListWidget*>(&widget)) {
         const auto& model = static_cast<ListBox&>(control);
         const QSignalBlocker quiet(list);
-        if (what == Prop::Items) {
+        if (what == Prop::Items && !mirrorItemsChange(model, *list)) {
           list->clear();
           for (const std::string& item : model.items()) list->addItem(QString::fromStdString(item));
         }

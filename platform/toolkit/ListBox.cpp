@@ -7,7 +7,7 @@ bool ListBox::addItem(std::string item, std::optional<int> index) {
   if (at < 0 || at > listCount()) return false;
   items_.insert(items_.begin() + at, std::move(item));
   if (listIndex_ >= at) ++listIndex_;
-  changed(Prop::Items);
+  itemsChanged(ItemsChange::Inserted, at);
   return true;
 }
 
@@ -19,13 +19,18 @@ bool ListBox::removeItem(int index) {
   } else if (listIndex_ > index) {
     --listIndex_;
   }
-  changed(Prop::Items);
+  itemsChanged(ItemsChange::Removed, index);
   return true;
 }
 
 void ListBox::clear() {
   items_.clear();
   listIndex_ = -1;
+  itemsChanged(ItemsChange::Cleared, 0);
+}
+
+void ListBox::itemsChanged(ItemsChange::Kind kind, int index) {
+  lastChange_ = {kind, index};
   changed(Prop::Items);
 }
 

@@ -25,10 +25,22 @@ class ListBox : public Control {
   int listIndex() const { return listIndex_; }
   void setListIndex(int index);
 
+  // What the latest Items notice was about, so that a binding can mirror the
+  // list one row at a time instead of redrawing it whole.
+  struct ItemsChange {
+    enum Kind { Inserted, Removed, Cleared };
+    Kind kind = Cleared;
+    int index = 0;  // the row inserted or removed
+  };
+  const ItemsChange& lastItemsChange() const { return lastChange_; }
+
   std::function<void()> onClick;
 
  private:
+  void itemsChanged(ItemsChange::Kind kind, int index);
+
   std::vector<std::string> items_;
+  ItemsChange lastChange_;
   int listIndex_ = -1;
 };
 

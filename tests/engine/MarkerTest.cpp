@@ -140,7 +140,8 @@ TEST_F(Marker, AnExtremeCountdownSettingNeitherOverflowsNorShoots) {
   app.vars.nWait = INT32_MIN;
   const auto [window, marker] = marked("Offre");
   EXPECT_EQ(marker->lblTime.caption(), std::to_string(INT32_MIN));
-  sound.onPlay = [&] { EXPECT_EQ(marker->lblTime.caption(), "-2147483649"); };
+  // clang 14 cannot capture a structured binding, only a copy of it.
+  sound.onPlay = [&, marker = marker] { EXPECT_EQ(marker->lblTime.caption(), "-2147483649"); };
   tick();
   EXPECT_EQ(closeRequests(window), 1);
 }

@@ -48,6 +48,52 @@ TEST_F(PosixFileSystemTest, WritesThroughASymbolicLinkAndKeepsIt) {
   EXPECT_EQ(readText(temp / "real/Vantorix.ini"), "new");
 }
 
+TEST_F(PosixFileSystemTest, WritesThroughAChainEndingInADanglingLinkKeepingEveryLink) {
+  std::filesystem::create_directories(temp / "lists/real");
+  // Relative links, each read from its own folder.
+  std::filesystem::create_symlink("lists/Dadure.kil", temp / "Dadure.kil");
+  std::filesystem::create_symlink("real/Dadure.kil", temp / "lists/Dadure.kil");
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+
+  ASSERT_TRUE(files.writeFileAtomically(temp / "Dadure.kil", "300-200 Offre\r\n"));
+  EXPECT_TRUE(std::filesystem::is_symlink(temp / "Dadure.kil"));
+  EXPECT_TRUE(std::filesystem::is_symlink(temp / "lists/Dadure.kil"));
+  EXPECT_EQ(readText(temp / "lists/real/Dadure.kil"), "300-200 Offre\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat((temp / "lists/real/Dadure.kil").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);  // a new file, as the umask says
+
+  ::chmod((temp / "lists/real/Dadure.kil").c_str(), 0600);
+  ASSERT_TRUE(files.writeFileAtomically(temp / "Dadure.kil", ""));
+  ASSERT_EQ(::stat((temp / "lists/real/Dadure.kil").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(entriesOf(temp / "lists/real"), std::vector<std::string>{"Dadure.kil"});
+
+  // Links in a loop lead nowhere: nothing is written, nothing replaced.
+  std::filesystem::create_symlink("b", temp / "a");
+  std::filesystem::create_symlink("a", temp / "b");
+  EXPECT_FALSE(files.writeFileAtomically(temp / "a", "x"));
+  EXPECT_TRUE(std::filesystem::is_symlink(temp / "a"));
+  EXPECT_TRUE(std::filesystem::is_symlink(temp / "b"));
+}
+
+TEST_F(PosixFileSystemTest, AFileLongerThanTheLimitIsReadOnlyInPart) {
+  PosixFileSystem bounded(10);
+  writeText(temp / "ten", "0123456789");
+  writeText(temp / "eleven", "0123456789A");
+
+  const auto ten = bounded.readFile(temp / "ten");
+  ASSERT_TRUE(ten);
+  EXPECT_TRUE(ten->complete);
+  EXPECT_EQ(ten->bytes, "0123456789");
+
+  const auto eleven = bounded.readFile(temp / "eleven");
+  ASSERT_TRUE(eleven);
+  EXPECT_FALSE(eleven->complete);
+  EXPECT_EQ(eleven->bytes, "0123456789");
+}
+
 TEST_F(PosixFileSystemTest, AWriteThatCannotBeDoneFailsAndChangesNothing) {
   std::filesystem::create_directory(temp / "folder.ini");
   writeText(temp / "folder.ini/inside", "kept");

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
@@ -81,6 +82,66 @@ TEST_F(QtBinding, ControlsSitAtTheirTwipsPositionsAndShowTheModel) {
   auto* digits = widget<QLabel>(form.digits);
   EXPECT_EQ(form.digits.width(), digits->width() * 15);
   EXPECT_GT(form.digits.width(), 0);
+}
+
+std::vector<std::string> rowsOf(const QListWidget& list) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < list.count(); ++row) rows.push_back(list.item(row)->text().toStdString());
+  return rows;
+}
+
+TEST_F(QtBinding, TheListShowsExactlyTheModelsRowsAfterEveryChange) {
+  auto* list = widget<QListWidget>(form.lst);
+  ASSERT_NE(list, nullptr);
+  const auto expectShown = [&](const char* step) {
+    EXPECT_EQ(rowsOf(*list), form.lst.items()) << step;
+    EXPECT_EQ(list->currentRow(), form.lst.listIndex()) << step;
+  };
+  form.lst.addItem("Un");
+  form.lst.addItem("Deux");
+  expectShown("appended");
+  form.lst.addItem("Zéro", 0);
+  form.lst.addItem("Demi", 2);
+  form.lst.setListIndex(3);
+  expectShown("inserted at the top and inside, then selected");
+  form.lst.addItem("Avant", 1);
+  expectShown("inserted before the selected row");
+  form.lst.removeItem(0);
+  expectShown("removed before the selected row");
+  form.lst.removeItem(form.lst.listIndex());
+  expectShown("removed the selected row");
+  EXPECT_FALSE(form.lst.removeItem(7));
+  EXPECT_FALSE(form.lst.addItem("Loin", 9));
+  expectShown("refused changes");
+  form.lst.clear();
+  expectShown("cleared");
+  form.lst.addItem("Encore");
+  expectShown("appended after clearing");
+
+  // A view made over a list that already has rows shows them all.
+  form.unload();
+  form.lst.addItem("Hors vue");
+  form.load();
+  list = widget<QListWidget>(form.lst);
+  ASSERT_NE(list, nullptr);
+  expectShown("a new view");
+}
+
+TEST_F(QtBinding, AddingARowToALongListInsertsThatRowAlone) {
+  for (int i = 0; i < 1000; ++i) form.lst.addItem("ligne " + std::to_string(i));
+  auto* rows = widget<QListWidget>(form.lst)->model();
+  QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+
+  form.lst.addItem("une de plus");
+  ASSERT_EQ(inserted.count(), 1);
+  EXPECT_EQ(inserted[0][1].toInt(), 1000);
+  EXPECT_EQ(inserted[0][2].toInt(), 1000);
+  form.lst.removeItem(10);
+  EXPECT_EQ(removed.count(), 1);
+  EXPECT_EQ(reset.count(), 0);
+  EXPECT_EQ(inserted.count(), 1);
 }
 
 TEST_F(QtBinding, TypingAndClickingReachTheModelWithTheirEvents) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "tests/trayctl/FifoTrap.h"
 #include "tests/trayctl/KestrineFixture.h"
 
 namespace vantorix::test {
@@ -96,7 +97,8 @@ TEST_F(BadLibrary, JunkInTheRegistryIsSkipped) {
       "class\t" + kClassId + "\tProjet1.TrayArea\t" + kLibraryId,  // no path
       "class\t" + kClassId + "\tProjet1.TrayArea\t" + kLibraryId + "\trelative.so",
       "class\t{E1ACECA2-648E-11D4-889D-00105AB0D2B}\tProjet1.TrayArea\t" + kLibraryId + "\t/x.so",
-      "class\t" + kClassId + "\t\t" + kLibraryId + "\t/x.so",       // no ProgID
+      "class\t" + kClassId + "\t\t" + kLibraryId + "\t/x.so",  // no ProgID
+      "class\t" + kClassId + "\tProjet1" + std::string(1, '\0') + "\t" + kLibraryId + "\t/x.so",
       "class\t" + kClassId + "\tProjet1.TrayArea\tlibrary\t/x.so",  // bad library id
       "klass\t" + kClassId + "\tProjet1.TrayArea\t" + kLibraryId + "\t/x.so",
       std::string(100000, 'x'),
@@ -135,6 +137,51 @@ TEST_F(BadLibrary, ARegistryThatCannotBeReadOrWrittenIsAReason) {
   EXPECT_FALSE(blocked.registerLibrary(kLibrary, reason));
   EXPECT_NE(reason.find("DllRegisterServer failed with 0x80040150"), std::string::npos) << reason;
   EXPECT_FALSE(blocked.unregisterLibrary(kLibrary, reason));
+}
+
+TEST_F(BadLibrary, APipeAsRegistryOrLibraryIsRefusedWithoutWaitingForAWriter) {
+  FifoTrap registry(runtime.registryPath());
+  ASSERT_TRUE(registry.made());
+  std::string reason;
+  EXPECT_FALSE(component::ComponentRegistry::read(runtime.registryPath(), reason));
+  EXPECT_NE(reason.find("not a regular file"), std::string::npos) << reason;
+  // The library's side: a pipe is neither read nor replaced.
+  EXPECT_FALSE(runtime.registerLibrary(kLibrary, reason));
+  EXPECT_NE(reason.find("0x80040150"), std::string::npos) << reason;
+  EXPECT_FALSE(registry.finish()) << "the registry reader waited on the pipe";
+  struct stat info {};
+  ASSERT_EQ(::stat(runtime.registryPath().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  const std::string pipe = folder / "libPipe.so";
+  FifoTrap library(pipe);
+  ASSERT_TRUE(library.made());
+  EXPECT_FALSE(runtime.load(pipe, reason));
+  EXPECT_NE(reason.find("not a regular file"), std::string::npos) << reason;
+  EXPECT_FALSE(library.finish()) << "the library loader waited on the pipe";
+}
+
+TEST_F(BadLibrary, AnOversizedRegistryIsRefusedOnBothSidesAndLeftAlone) {
+  const std::string line =
+      "class\t" + kClassId + "\tProjet1.TrayArea\t" + kLibraryId + "\t" + realPath(kLibrary);
+  const std::string comments(VX_REGISTRY_MAX_BYTES, '#');
+  for (const std::string& text : {comments.substr(0, comments.size() - line.size() - 2),
+                                  comments.substr(0, comments.size() - line.size() - 1)}) {
+    std::ofstream(runtime.registryPath(), std::ios::binary) << text << "\n" << line << "\n";
+    const bool fits = text.size() + line.size() + 2 <= VX_REGISTRY_MAX_BYTES;
+    SCOPED_TRACE(fits ? "at the limit" : "one byte over");
+    std::string reason;
+    const auto read = component::ComponentRegistry::read(runtime.registryPath(), reason);
+    EXPECT_EQ(bool(read), fits) << reason;
+    if (read) {
+      EXPECT_EQ(read->classes().size(), 1u);
+    }
+    if (!fits) {
+      EXPECT_NE(reason.find("larger than"), std::string::npos) << reason;
+      EXPECT_FALSE(runtime.registerLibrary(kLibrary, reason));
+      EXPECT_EQ(std::filesystem::file_size(runtime.registryPath()), VX_REGISTRY_MAX_BYTES + 1);
+    }
+  }
 }
 
 TEST_F(BadLibrary, ABrokenFallbackLeavesBothReasons) {

@@ -1,5 +1,8 @@
 // Registration, creation and unloading of the built library through the
 // host's component runtime, and the identity it publishes.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +48,41 @@ TEST_F(Registration, RecordsTheClassAndRemovesItKeepingOtherLines) {
   request.site = site.ref.get();
   EXPECT_FALSE(runtime.createControl(request, reason));
   EXPECT_NE(reason.find("is not registered"), std::string::npos) << reason;
+}
+
+mode_t modeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST_F(Registration, WritesThroughALinkedRegistryKeepingTheLinkAndTheMode) {
+  std::filesystem::create_directory(folder / "real");
+  std::ofstream(folder / "real/kept.reg") << "# mine\n";
+  ::chmod((folder / "real/kept.reg").c_str(), 0600);
+  std::filesystem::create_symlink("real/kept.reg", folder / "kept.reg");
+  // A dangling link names the file to create.
+  std::filesystem::create_symlink("real/new.reg", folder / "new.reg");
+
+  for (const std::string name : {"kept.reg", "new.reg"}) {
+    SCOPED_TRACE(name);
+    ComponentRuntime linked(folder / name);
+    std::string reason;
+    ASSERT_TRUE(linked.registerLibrary(kLibrary, reason)) << reason;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / name));
+    EXPECT_NE(readFile(folder / ("real/" + name)).find("\tProjet1.TrayArea\t"), std::string::npos);
+    ASSERT_TRUE(linked.unregisterLibrary(kLibrary, reason)) << reason;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / name));
+  }
+  EXPECT_EQ(readFile(folder / "real/kept.reg"), "# mine\n");
+  EXPECT_EQ(modeOf(folder / "real/kept.reg"), 0600u);
+  EXPECT_EQ(modeOf(folder / "real/new.reg"), 0644u);
+  const std::vector<std::string> left = {"kept.reg", "new.reg"};
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "real")) {
+    found.push_back(entry.path().filename().string());
+  }
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, left);  // no temporary file left behind
 }
 
 TEST_F(Registration, CreatesTheControlByClassIdOrProgId) {
@@ -172,46 +210,6 @@ TEST_F(Registration, TheLibraryDescribesItselfThroughItsExports) {
   EXPECT_STREQ(info->version->productName, "_Kestrine");
   EXPECT_STREQ(info->version->originalFilename, "Kestrine.ocx");
   EXPECT_TRUE(library->selfRegisters());
-
-  const VxTypeLibInfo* types = info->typeLibrary;
-  ASSERT_NE(types, nullptr);
-  EXPECT_STREQ(types->name, "Projet1");
-  EXPECT_EQ(types->majorVersion, 2);
-  EXPECT_EQ(types->minorVersion, 0);
-  EXPECT_TRUE(types->flags & VX_TYPELIB_CONTROL);
-  EXPECT_EQ(guidText(types->libraryId), kLibraryId);
-  EXPECT_STREQ(types->helpString, "Kestrine");
-  ASSERT_EQ(types->classCount, 1u);
-
-  const VxClassInfo& trayArea = types->classes[0];
-  EXPECT_STREQ(trayArea.name, "TrayArea");
-  EXPECT_STREQ(trayArea.progId, TrayAreaClass::kProgId);
-  EXPECT_TRUE(vxGuidEqual(&trayArea.classId, &TrayAreaClass::kClassId));
-  EXPECT_TRUE(trayArea.flags & VX_CLASS_CONTROL);
-  EXPECT_STREQ(trayArea.defaultInterface->name, "_TrayArea");
-  EXPECT_EQ(guidText(trayArea.defaultInterface->iid), "{E1ACECC7-648E-11D4-889D-00105AB0D2BD}");
-  EXPECT_STREQ(trayArea.eventInterface->name, "__TrayArea");
-  EXPECT_TRUE(vxGuidEqual(&trayArea.eventInterface->iid, &TrayAreaClass::kEventsIid));
-
-  std::map<std::string, VxMemberInfo> members;
-  for (const VxInterfaceInfo* face : {trayArea.defaultInterface, trayArea.eventInterface}) {
-    for (std::uint32_t i = 0; i < face->memberCount; ++i) {
-      members[face->members[i].name] = face->members[i];
-    }
-  }
-  const std::vector<std::pair<std::string, VxDispId>> ids = {
-      {"Visible", TrayAreaClass::kVisible},     {"ToolTip", TrayAreaClass::kToolTip},
-      {"Icon", TrayAreaClass::kIcon},           {"MouseMove", TrayAreaClass::kMouseMove},
-      {"MouseDown", TrayAreaClass::kMouseDown}, {"MouseUp", TrayAreaClass::kMouseUp},
-      {"DblClick", TrayAreaClass::kDblClick}};
-  ASSERT_EQ(members.size(), ids.size());
-  for (const auto& [name, id] : ids) EXPECT_EQ(members[name].id, id) << name;
-  EXPECT_TRUE(members["Visible"].flags & VX_MEMBER_NONBROWSABLE);
-  EXPECT_FALSE(members["ToolTip"].flags & VX_MEMBER_NONBROWSABLE);
-  EXPECT_EQ(members["Icon"].flags & (VX_MEMBER_LET | VX_MEMBER_SET), VX_MEMBER_SET);
-  EXPECT_STREQ(members["DblClick"].description,
-               "Viene generato quando si preme e si rilascia due volte in rapida successione un "
-               "pulsante del mouse su un oggetto.");
 }
 
 }  // namespace

@@ -26,5 +26,5 @@ VX_TEST_EXPORT VxResult DllCanUnloadNow(void) {
 namespace {
 const VxVersionInfo kVersion = {"test", "test.ocx", "test", {1, 0, 0, 0}, VX_VERSION_SELFREGISTER};
 }
-VX_TEST_EXPORT const VxModuleInfo VxModule = {VX_TEST_ABI_VERSION, &kVersion, nullptr};
+VX_TEST_EXPORT const VxModuleInfo VxModule = {VX_TEST_ABI_VERSION, &kVersion};
 #endif
