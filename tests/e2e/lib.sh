@@ -10,8 +10,12 @@ readonly FAKE_POPUP="$VANTORIX_BUILD/fake_popup"
 export ASAN_OPTIONS=detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 export QT_QPA_PLATFORM=xcb
 
-# The program runs from a folder of its own, which also holds its lists.
+# The program runs from a folder of its own; its lists are in the user's
+# data folder, which is made to hold nothing else.
 PROGRAM_DIR=$(mktemp -d "${TMPDIR:-/tmp}/quellar-e2e.XXXXXX")
+export XDG_DATA_HOME=$PROGRAM_DIR/data
+LISTS_DIR=$XDG_DATA_HOME/Vantorix
+mkdir -p "$LISTS_DIR"
 cp "$VANTORIX_BUILD/Quellar" "$VANTORIX_BUILD/Shoot.wav" "$PROGRAM_DIR/"
 [[ -f $VANTORIX_BUILD/libKestrine.so ]] && cp "$VANTORIX_BUILD/libKestrine.so" "$PROGRAM_DIR/"
 QPID=
