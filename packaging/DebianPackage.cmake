@@ -5,13 +5,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Vantorix developers")
 set(CPACK_PACKAGE_CONTACT "Vantorix developers <dev@vantorix.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shoots down unwanted pop-up windows of the web browser")
+# The summary is the synopsis line; CPack indents the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "shoots down unwanted pop-up windows of the web browser
- Vantorix is a resident utility of the X11 desktop that lives in the system
- tray. Once a second it looks at the windows of the web browser: a window on
- its kill list is closed at once, and a new window of pop-up size gets a small
- countdown marker that closes it when the count runs out, or spares it on a
- right click. What it learns is kept in two list files.")
+    "Vantorix is a resident utility of the X11 desktop that lives in the system
+tray. Once a second it looks at the windows of the web browser: a window on
+its kill list is closed at once, and a new window of pop-up size gets a small
+countdown marker that closes it when the count runs out, or spares it on a
+right click. What it learns is kept in two list files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
