@@ -23,6 +23,9 @@ done
 for entry in share/applications/vantorix.desktop share/vantorix/autostart/vantorix.desktop; do
   desktop-file-validate "$PREFIX/$entry" || fail "$entry does not validate"
   grep -qxF "Exec=\"$PREFIX/bin/Quellar\"" "$PREFIX/$entry" || fail "$entry does not start $PREFIX/bin/Quellar"
+  # A menu shows the entry only when the program named by TryExec is there.
+  try=$(sed -n 's/^TryExec=//p' "$PREFIX/$entry")
+  [[ -x $try ]] || fail "$entry tries '$try', which is no program"
 done
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$PREFIX/share/metainfo/org.vantorix.Vantorix.metainfo.xml" >"$BASE/as.log" 2>&1 ||
