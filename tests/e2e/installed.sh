@@ -4,6 +4,8 @@
 # files and its sound in <prefix>/share/vantorix, its tray control in
 # <prefix>/libexec/vantorix, keeps its lists in the user's data folder, and
 # shoots a pop-up. The menu and autostart entries pass desktop-file-validate.
+# scripts/uninstall takes it away, and a new install elsewhere finds its tray
+# control again.
 source "$(dirname "$0")/lib.sh"
 
 BASE=$PROGRAM_DIR
@@ -74,4 +76,17 @@ grep -qxF "KILLTXT=$LISTS_DIR/Dadure.kil" "$SETTINGS" ||
 file_is "$LISTS_DIR/Dadure.kil" '300-200 Offre\r\n'
 [[ -z $(find "$PREFIX" -newer "$BASE/install.log" -type f ! -name '*.log' ! -name 'install_manifest.txt') ]] ||
   fail "the program wrote into its prefix: $(find "$PREFIX" -newer "$BASE/install.log" -type f)"
+
+# Uninstalled, then installed elsewhere: the registration the first install
+# left behind leads nowhere, and the new tray control takes its place.
+"$(dirname "$0")/../../scripts/uninstall" --prefix "$PREFIX" >/dev/null || fail "scripts/uninstall failed"
+[[ -e $PREFIX/bin/Quellar || -e $PREFIX/libexec/vantorix || -e $PREFIX/share/vantorix ||
+  -e $PREFIX/share/applications/vantorix.desktop ]] && fail "scripts/uninstall left files"
+PREFIX=$BASE/other
+cmake --install "$VANTORIX_BUILD" --prefix "$PREFIX" >"$BASE/install.log" 2>&1 || fail "the second install failed"
+PROGRAM_DIR=$PREFIX/bin
+start_quellar
+wait_for "tray icon after a reinstall" 10 has_tray_icon
+grep -q 'no tray icon' "$PROGRAM_DIR/err.log" && fail "after a reinstall: $(cat "$PROGRAM_DIR/err.log")"
+quit_quellar
 echo PASS
