@@ -1,8 +1,11 @@
 // Writes the program's icon as the desktop's icon theme wants it:
-// <folder>/hicolor/<n>x<n>/apps/vantorix.png at each size the theme knows,
-// from the same drawing the program shows at run time.
+// <folder>/hicolor/<n>x<n>/apps/vantorix.png at each size the theme knows and
+// <folder>/hicolor/scalable/apps/vantorix.svg, from the same drawing the
+// program shows at run time.
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <cstdio>
 #include <string>
 
@@ -30,5 +33,24 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  const QString scalable = QString::fromLocal8Bit(argv[1]) + "/hicolor/scalable/apps";
+  if (!QDir().mkpath(scalable)) {
+    std::fprintf(stderr, "make_icons: cannot make %s\n", scalable.toLocal8Bit().constData());
+    return 1;
+  }
+  QSvgGenerator svg;
+  svg.setFileName(scalable + "/vantorix.svg");
+  svg.setSize(QSize(64, 64));
+  svg.setViewBox(QRect(0, 0, 64, 64));
+  svg.setTitle("Vantorix");
+  QPainter painter;
+  if (!painter.begin(&svg)) {
+    std::fprintf(stderr, "make_icons: cannot write %s/vantorix.svg\n",
+                 scalable.toLocal8Bit().constData());
+    return 1;
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  vantorix::qt::paintProgramIcon(painter);
+  painter.end();
   return 0;
 }

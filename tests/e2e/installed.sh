@@ -17,7 +17,8 @@ cmake --install "$VANTORIX_BUILD" --prefix "$PREFIX" >"$BASE/install.log" 2>&1 |
 for path in bin/Quellar libexec/vantorix/libKestrine.so share/vantorix/Shoot.wav \
   share/vantorix/Francais.lng share/vantorix/English.lng share/applications/vantorix.desktop \
   share/vantorix/autostart/vantorix.desktop share/metainfo/org.vantorix.Vantorix.metainfo.xml \
-  share/icons/hicolor/16x16/apps/vantorix.png share/icons/hicolor/256x256/apps/vantorix.png; do
+  share/icons/hicolor/16x16/apps/vantorix.png share/icons/hicolor/256x256/apps/vantorix.png \
+  share/icons/hicolor/scalable/apps/vantorix.svg; do
   [[ -f $PREFIX/$path ]] || fail "nothing installed at $path"
 done
 [[ -e $PREFIX/lib/libKestrine.so || -e $PREFIX/bin/libKestrine.so ]] &&

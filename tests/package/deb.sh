@@ -44,7 +44,8 @@ for path in /usr/bin/Quellar /usr/libexec/vantorix/libKestrine.so /usr/share/van
   /usr/share/vantorix/Espanol.lng /usr/share/vantorix/Italiano.lng \
   /usr/share/vantorix/autostart/vantorix.desktop /usr/share/applications/vantorix.desktop \
   /usr/share/metainfo/org.vantorix.Vantorix.metainfo.xml /usr/share/doc/vantorix/copyright \
-  /usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/vantorix.png; do
+  /usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/vantorix.png \
+  /usr/share/icons/hicolor/scalable/apps/vantorix.svg; do
   grep -qxF "$path" "$WORK/files" || fail "dpkg -L lists no $path"
 done
 grep -E '/lib(/[^/]*)?/libKestrine' "$WORK/files" && fail "the tray library is on the public library path"
