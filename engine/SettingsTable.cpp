@@ -10,8 +10,8 @@ std::string resolve(const SettingText& text, const DefaultFolders& folders) {
       return std::string(text.text);
     case SettingText::Kind::FileInFilesFolder:
       return folders.filesFolder + "/" + std::string(text.text);
-    case SettingText::Kind::FileInProgramFolder:
-      return folders.programFolder + "/" + std::string(text.text);
+    case SettingText::Kind::FileInDataFolder:
+      return folders.dataFolder + "/" + std::string(text.text);
   }
   return {};
 }

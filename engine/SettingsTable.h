@@ -14,10 +14,10 @@ namespace vantorix {
 // A setting's text as the table knows it, before the folders are known.
 struct SettingText {
   enum class Kind {
-    Absent,               // no text: not written, or read without a default
-    Text,                 // the text itself
-    FileInFilesFolder,    // a file name in DefaultFolders::filesFolder
-    FileInProgramFolder,  // a file name in DefaultFolders::programFolder
+    Absent,             // no text: not written, or read without a default
+    Text,               // the text itself
+    FileInFilesFolder,  // a file name in DefaultFolders::filesFolder
+    FileInDataFolder,   // a file name in DefaultFolders::dataFolder
   };
   Kind kind = Kind::Absent;
   std::string_view text;
@@ -47,13 +47,13 @@ constexpr SettingText text(std::string_view value) {
 constexpr SettingText fileInFilesFolder(std::string_view name) {
   return {SettingText::Kind::FileInFilesFolder, name};
 }
-constexpr SettingText fileInProgramFolder(std::string_view name) {
-  return {SettingText::Kind::FileInProgramFolder, name};
+constexpr SettingText fileInDataFolder(std::string_view name) {
+  return {SettingText::Kind::FileInDataFolder, name};
 }
 
-// Full path of the shot sound.
+// Full path of the shot sound; by default the one the program comes with.
 inline constexpr Setting kWav{
-    "FILES", "WAV", fileInFilesFolder("Shoot.wav"), {}, [](const Engine& app) {
+    "FILES", "WAV", fileInDataFolder("Shoot.wav"), {}, [](const Engine& app) {
       return app.vars.sWavFile;
     }};
 // Monitoring switch, chkEnable's value: "1" on, "0" off.
@@ -83,7 +83,7 @@ inline constexpr Setting kNotMeTxt{
     }};
 // Full path of the language file; the language menu writes it at once.
 inline constexpr Setting kLng{
-    "FILES", "LNG", {}, fileInProgramFolder("Francais.lng"), [](const Engine& app) {
+    "FILES", "LNG", {}, fileInDataFolder("Francais.lng"), [](const Engine& app) {
       return app.vars.sLngFile;
     }};
 // First-run marker: "0" or absent until the first run has finished.

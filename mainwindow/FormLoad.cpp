@@ -3,6 +3,7 @@
 #include <string>
 
 #include "about/AboutWindow.h"
+#include "engine/BrowserTitle.h"
 #include "engine/NumberText.h"
 #include "engine/SettingsTable.h"
 #include "engine/ShotEffects.h"
@@ -54,6 +55,11 @@ void Form_Load(Quellar& app) {
 
   main.nSmallHeight = main.cmdDetail.top() + main.cmdDetail.height() + kCollapsedMargin;
   main.setHeight(main.nSmallHeight);
+
+  // The design text names a browser this desktop does not run; the text of
+  // the user's own browser makes the program work from its first start.
+  main.txtTitre.setText(
+      browserTitleText(app.svc.appInfo.defaultWebBrowser(), main.txtTitre.text()));
 
   FindIEwindows(app);
 

@@ -4,6 +4,7 @@
 #include "engine/ShotEffects.h"
 #include "mainwindow/ListFiles.h"
 #include "mainwindow/Quellar.h"
+#include "storage/DefaultFolders.h"
 
 namespace vantorix {
 namespace {
@@ -18,7 +19,7 @@ void MnuOpen_Click(Quellar& app) {
   OpenDlgArgs args{.bMustExist = true,
                    .sFilter = listFilter(app),
                    .nFilter = 1,
-                   .sFolder = app.svc.appInfo.programFolder(),
+                   .sFolder = defaultFilesFolder(app.svc.appInfo, app.svc.files),
                    .sTitle = "Ouvrir"};
   if (!OpenDlg(app.svc.chooser, args)) return;
   // The opened file replaces the target list; loading it on top of what is
@@ -41,7 +42,7 @@ void mnuEnregistre_Click(Quellar& app) {
   SaveDlgArgs args{.bAskReplace = true,
                    .sFilter = listFilter(app),
                    .nFilter = 1,
-                   .sFolder = app.svc.appInfo.programFolder(),
+                   .sFolder = defaultFilesFolder(app.svc.appInfo, app.svc.files),
                    .sTitle = "Sauvegarde"};
   if (!SaveDlg(app.svc.chooser, args)) return;
   const bool dont = app.main.bDontTarget;

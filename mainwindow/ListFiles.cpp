@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "storage/DefaultFolders.h"
 #include "storage/ListFile.h"
 
 namespace vantorix {
@@ -38,7 +39,7 @@ ListSave saveList(Engine& app, const char* which, const std::string& path,
 
 std::string listFilePath(Engine& app, const std::string& path) {
   if (path.empty() || path.front() == '/') return path;
-  return app.svc.appInfo.programFolder() + "/" + path;
+  return defaultFilesFolder(app.svc.appInfo, app.svc.files) + "/" + path;
 }
 
 void LoadKillList(Engine& app) {

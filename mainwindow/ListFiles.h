@@ -10,8 +10,8 @@ class Engine;
 // lookup. A missing file leaves the list as it was. A file that is there but
 // could not be read whole (unreadable, or failing part-way) gives the lines
 // read before the failure, is said once on stderr, and is never written over
-// while the list keeps that path. A relative path is taken from the program
-// folder, as the default paths are.
+// while the list keeps that path. A relative path is taken from the lists'
+// default folder, as the default paths are.
 void LoadKillList(Engine& app);
 void LoadDontList(Engine& app);
 void LoadLists(Engine& app);
@@ -30,7 +30,8 @@ ListSave SaveDontList(Engine& app);
 // False when one of them failed.
 bool SaveLists(Engine& app);
 
-// The file a list path names: a relative path is taken from the program folder.
+// The file a list path names: a relative path is taken from the lists' default
+// folder.
 std::string listFilePath(Engine& app, const std::string& path);
 
 }  // namespace vantorix

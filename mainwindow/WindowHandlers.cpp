@@ -19,7 +19,9 @@ void cmdDetail_Click(Quellar& app) {
 
 void Form_Resize(Quellar& app) {
   // Minimised, the window leaves the task bar: only the tray icon remains.
-  if (app.main.windowState() == kWindowMinimized) app.main.hide();
+  // Without a tray to show that icon, hiding it would leave the program
+  // running out of the user's reach: it stays in the task bar.
+  if (app.main.windowState() == kWindowMinimized && app.main.tiKil().reachable()) app.main.hide();
 }
 
 void chkEnable_Click(Quellar& app) {
@@ -55,6 +57,12 @@ void mnuSurveil_Click(Quellar& app) {
 
 void mnuQuitter_Click(Quellar& app) {
   app.main.unload();
+}
+
+void AnotherStart(Quellar& app) {
+  app.main.setWindowState(kWindowNormal);
+  app.main.show();
+  app.main.activate();
 }
 
 }  // namespace vantorix

@@ -17,4 +17,8 @@ void Image1_MouseUp(Quellar& app, int button);
 void mnuSurveil_Click(Quellar& app);
 void mnuQuitter_Click(Quellar& app);
 
+// A second start of the program on this display: the running one comes to
+// the front instead, restored from the tray or the task bar.
+void AnotherStart(Quellar& app);
+
 }  // namespace vantorix

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <cstdio>
+#include <cstdlib>
 
+#include "mainwindow/CommandLine.h"
 #include "mainwindow/Quellar.h"
+#include "mainwindow/WindowHandlers.h"
 #include "platform/component/ComponentTrayIcon.h"
 #include "platform/posix/PosixAppInfo.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -13,37 +16,68 @@
 #include "platform/qt/QtToolkit.h"
 #include "platform/qt/QtTranslations.h"
 #include "platform/qt/QuitSignals.h"
+#include "platform/qt/SingleInstance.h"
+#include "platform/qt/TrayPresence.h"
 #include "platform/x11/XcbDesktop.h"
 #include "storage/IniSettingsStore.h"
 
 int main(int argc, char** argv) {
   using namespace vantorix;
-  QApplication application(argc, argv);
-  // The program ends when its main window unloads, not when a window closes.
-  QApplication::setQuitOnLastWindowClosed(false);
-  qt::installQtTranslations();
+  posix::PosixAppInfo info;
+  {
+    const std::string version = std::to_string(info.versionMajor()) + "." +
+                                std::to_string(info.versionMinor()) + "." +
+                                std::to_string(info.versionRevision());
+    const CommandLineAnswer answer =
+        readCommandLine(std::vector<std::string>(argv + 1, argv + argc), version);
+    if (!answer.run) {
+      std::fputs(answer.out.c_str(), stdout);
+      std::fputs(answer.err.c_str(), stderr);
+      return answer.status;
+    }
+  }
+  const DisplayChoice display =
+      chooseDisplay(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
+  if (!display.note.empty()) std::fprintf(stderr, "%s\n", display.note.c_str());
+  if (!display.run) return 1;
+  // The other programs' windows are X windows: the program's own must be too.
+  if (display.forceXcb) ::setenv("QT_QPA_PLATFORM", "xcb", 1);
 
+  // Before Qt, which would abort without a display it can reach.
   auto opened = x11::XcbDesktop::open();
   if (!opened.desktop) {
     std::fprintf(stderr, "Quellar: %s\n", opened.error.c_str());
     return 1;
   }
+  QApplication application(argc, argv);
+  // The program ends when its main window unloads, not when a window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // Two programs saving the same lists would lose what one of them learned:
+  // a second start hands over to the first before any file is touched.
+  qt::SingleInstance instance;
+  if (!instance.first()) return 0;
+
+  qt::installQtTranslations();
   qt::QtToolkit toolkit;
   qt::QtSound sound;
   posix::PosixFileSystem files;
-  posix::PosixAppInfo info;
   IniSettingsStore settings(files, info.configHome());
   qt::QtFileChooser chooser;
   Quellar app(Services{*opened.desktop, sound, toolkit, files, settings, info, chooser});
+  instance.onAnotherStart = [&app] { AnotherStart(app); };
 
-  // The tray control comes from the library beside the program, created from
-  // its class identity; without it the program runs on, shooting.
+  // The tray control comes from the program's own library, created from its
+  // class identity; without it the program runs on, shooting.
   std::string reason;
-  auto tray = createTrayArea({"", info.programFolder() + "/libKestrine.so"}, reason);
-  if (tray) {
-    app.main.attachTrayIcon(std::move(tray));
-  } else {
+  auto tray = createTrayArea({"", info.libraryFolder() + "/libKestrine.so"}, reason);
+  if (!tray) {
     std::fprintf(stderr, "Quellar: no tray icon: %s\n", reason.c_str());
+  } else {
+    if (!qt::systemTrayShown()) {
+      std::fprintf(stderr, "Quellar: no system tray: the window minimises to the task bar\n");
+    }
+    app.main.attachTrayIcon(std::make_unique<qt::TrayPresence>(std::move(tray)));
   }
 
   // The end of the session and a stop request save everything as quitting does.

@@ -17,6 +17,9 @@ class TrayIcon {
   virtual void setIcon(const IconImage* icon) = 0;
   virtual void setVisible(bool visible) = 0;
   virtual void setToolTip(const std::string& text) = 0;
+  // Whether the user can reach the program through this icon now: false when
+  // the desktop has no tray to show it in.
+  virtual bool reachable() const { return true; }
 
   std::function<void(int button)> onMouseDown;
   std::function<void(int button)> onMouseUp;
@@ -29,6 +32,7 @@ class NoTrayIcon final : public TrayIcon {
   void setIcon(const IconImage*) override {}
   void setVisible(bool) override {}
   void setToolTip(const std::string&) override {}
+  bool reachable() const override { return false; }
 };
 
 }  // namespace vantorix

@@ -4,7 +4,6 @@ namespace vantorix {
 
 std::string defaultFilesFolder(AppInfo& appInfo, FileSystem& files) {
   const std::string programFolder = appInfo.programFolder();
-  if (files.isWritableFolder(programFolder)) return programFolder;
   const std::string dataHome = appInfo.dataHome();
   const std::string title = appInfo.title();
   if (!dataHome.starts_with('/') || title.empty() || title.find('/') != std::string::npos) {
@@ -15,7 +14,7 @@ std::string defaultFilesFolder(AppInfo& appInfo, FileSystem& files) {
 }
 
 DefaultFolders defaultFolders(AppInfo& appInfo, FileSystem& files) {
-  return DefaultFolders{appInfo.programFolder(), defaultFilesFolder(appInfo, files)};
+  return DefaultFolders{appInfo.dataFolder(), defaultFilesFolder(appInfo, files)};
 }
 
 }  // namespace vantorix

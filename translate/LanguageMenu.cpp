@@ -12,7 +12,7 @@ namespace vantorix {
 void FillLangMenu(Engine& app) {
   frmQuellar& main = app.main;
   FileListBox& list = main.FileLNG;
-  list.setPath(app.svc.appInfo.programFolder());
+  list.setPath(app.svc.appInfo.dataFolder());
   list.setPattern("*.lng");
   list.clear();
   for (const std::string& name : app.svc.files.listFiles(list.path(), list.pattern())) {
@@ -37,7 +37,7 @@ void MNlangueChoice_Click(Engine& app, int index) {
   const Menu* entry = app.main.MNlangueChoice.element(index);
   if (!entry) return;
   std::string& sLngFile = app.vars.sLngFile;
-  sLngFile = app.svc.appInfo.programFolder() + "/" + entry->caption();
+  sLngFile = app.svc.appInfo.dataFolder() + "/" + entry->caption();
   if (!writeSetting(app.svc.settings, app.svc.appInfo, settings::kLng, sLngFile)) {
     std::fprintf(stderr, "Quellar: the language choice could not be saved: %s\n", sLngFile.c_str());
   }

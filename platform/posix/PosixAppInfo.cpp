@@ -1,11 +1,14 @@
 #include "platform/posix/PosixAppInfo.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
 #include <vector>
+
+#include "platform/posix/DefaultWebBrowser.h"
 
 #ifndef VANTORIX_VERSION_MAJOR
 #error "the build defines VANTORIX_VERSION_MAJOR, _MINOR and _PATCH from the project version"
@@ -49,6 +52,17 @@ std::string xdgFolder(const char* variable, const char* underHome) {
   return home ? *home + underHome : std::string();
 }
 
+// <prefix>/<below> for a program in <prefix>/<folder>, when that is a
+// folder; the program folder otherwise (a program run where it was built).
+std::string installedFolder(const std::string& programFolder, const char* below) {
+  const auto slash = programFolder.rfind('/');
+  if (slash == std::string::npos) return programFolder;
+  const std::string folder = programFolder.substr(0, slash) + below;
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return folder;
+  return programFolder;
+}
+
 std::string readExecutablePath() {
   std::vector<char> buffer(4096);
   for (;;) {
@@ -76,10 +90,14 @@ PosixAppInfo::PosixAppInfo() {
     std::vector<char> cwd(4096);
     programFolder_ = ::getcwd(cwd.data(), cwd.size()) ? withoutTrailingSlashes(cwd.data()) : "";
     exeName_ = "Quellar";
+    dataFolder_ = programFolder_;
+    libraryFolder_ = programFolder_;
     return;
   }
   programFolder_ = exe.substr(0, slash);
   exeName_ = exe.substr(slash + 1);
+  dataFolder_ = installedFolder(programFolder_, "/share/vantorix");
+  libraryFolder_ = installedFolder(programFolder_, "/libexec/vantorix");
 }
 
 int PosixAppInfo::versionMajor() {
@@ -97,6 +115,9 @@ std::string PosixAppInfo::configHome() {
 }
 std::string PosixAppInfo::dataHome() {
   return xdgFolder("XDG_DATA_HOME", "/.local/share");
+}
+std::string PosixAppInfo::defaultWebBrowser() {
+  return findDefaultWebBrowser(configHome(), dataHome());
 }
 
 }  // namespace vantorix::posix

@@ -6,11 +6,7 @@
 namespace vantorix::qt {
 namespace {
 
-QImage drawGunman() {
-  QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
+void paintGunman(QPainter& p) {
   // Hat and head.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x3b, 0x2a, 0x1a));
@@ -38,6 +34,15 @@ QImage drawGunman() {
   p.drawEllipse(QRectF(29, 37, 6, 6));
   p.setBrush(QColor(0xff, 0xd0, 0x40));
   p.drawEllipse(QRectF(31, 39, 2, 2));
+}
+
+QImage drawGunman(int size = 64) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 64.0, size / 64.0);
+  paintGunman(p);
   return image;
 }
 
@@ -49,6 +54,16 @@ QImage artwork(const std::string& name) {
     return gunman;
   }
   return {};
+}
+
+QImage programIcon(int size) {
+  return size > 0 ? drawGunman(size) : QImage();
+}
+
+void paintProgramIcon(QPainter& painter) {
+  painter.save();
+  paintGunman(painter);
+  painter.restore();
 }
 
 IconImage toIconImage(const QImage& image) {

@@ -14,7 +14,10 @@ class SimTrayIcon final : public TrayIcon {
     toolTip = text;
     ++toolTipSets;
   }
+  bool reachable() const override { return trayShown; }
   bool hasIcon = false;
+  // False: a desktop without a tray.
+  bool trayShown = true;
   bool visible = false;
   std::string toolTip;
   int toolTipSets = 0;

@@ -4,7 +4,7 @@
 # nothing is closed.
 source "$(dirname "$0")/lib.sh"
 
-printf '468-60 Bannière\r\n' >"$PROGRAM_DIR/Dadure.kil"
+printf '468-60 Bannière\r\n' >"$LISTS_DIR/Dadure.kil"
 start_quellar
 open_popup "$PROGRAM_DIR/known.log" --title "Pub$BROWSER" --size 468x60 --pos 50,50
 wait_for "close request for a learned size" 3 close_requested "$PROGRAM_DIR/known.log"

@@ -15,7 +15,7 @@ xdotool mousemove --window "$(markers | head -n 1)" 10 50 click 1
 wait_for "close request" 3 close_requested "$PROGRAM_DIR/offre.log"
 
 learned_on_disk() {
-  cmp -s <(printf '300-200 Offre\r\n') "$PROGRAM_DIR/Dadure.kil" && grep -q '^HITS=1$' "$INI"
+  cmp -s <(printf '300-200 Offre\r\n') "$LISTS_DIR/Dadure.kil" && grep -q '^HITS=1$' "$INI"
 }
 wait_for "the learned size and the hit on disk" 5 learned_on_disk
 
@@ -27,7 +27,7 @@ while kill -0 "$QPID" 2>/dev/null; do
 done
 wait "$QPID"
 QPID=
-file_is "$PROGRAM_DIR/Dadure.kil" '300-200 Offre\r\n'
+file_is "$LISTS_DIR/Dadure.kil" '300-200 Offre\r\n'
 grep -q '^HITS=1$' "$INI" || fail "the hit count is gone from $INI"
-ls -A "$PROGRAM_DIR" "$HOME/.config/Vantorix" | grep -q '\.tmp' && fail "a temporary file was left"
+ls -A "$LISTS_DIR" "$HOME/.config/Vantorix" | grep -q '\.tmp' && fail "a temporary file was left"
 echo PASS

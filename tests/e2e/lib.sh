@@ -9,9 +9,19 @@ readonly FAKE_POPUP="$VANTORIX_BUILD/fake_popup"
 # Qt's and the X libraries' own allocations at exit are not ours to report.
 export ASAN_OPTIONS=detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 export QT_QPA_PLATFORM=xcb
+# The browser text starts as the default browser's; a browser the program does
+# not know keeps the design text these tests' pop-ups carry, whatever
+# browsers this machine has.
+mkdir -p "${XDG_CONFIG_HOME:-$HOME/.config}"
+printf '[Default Applications]\nx-scheme-handler/http=no-such-browser.desktop\n' \
+  >"${XDG_CONFIG_HOME:-$HOME/.config}/mimeapps.list"
 
-# The program runs from a folder of its own, which also holds its lists.
+# The program runs from a folder of its own; its lists are in the user's
+# data folder, which is made to hold nothing else.
 PROGRAM_DIR=$(mktemp -d "${TMPDIR:-/tmp}/quellar-e2e.XXXXXX")
+export XDG_DATA_HOME=$PROGRAM_DIR/data
+LISTS_DIR=$XDG_DATA_HOME/Vantorix
+mkdir -p "$LISTS_DIR"
 cp "$VANTORIX_BUILD/Quellar" "$VANTORIX_BUILD/Shoot.wav" "$PROGRAM_DIR/"
 [[ -f $VANTORIX_BUILD/libKestrine.so ]] && cp "$VANTORIX_BUILD/libKestrine.so" "$PROGRAM_DIR/"
 QPID=

@@ -18,6 +18,6 @@ holds_for 7 not_close_requested "$PROGRAM_DIR/right.log" || fail "the spared win
 holds_for 1 no_marker || fail "the spared window was marked again"
 
 quit_quellar
-file_is "$PROGRAM_DIR/Dadure.kil" '300-200 Gauche\r\n'
-file_is "$PROGRAM_DIR/VezAr.nml" 'Droite\r\n'
+file_is "$LISTS_DIR/Dadure.kil" '300-200 Gauche\r\n'
+file_is "$LISTS_DIR/VezAr.nml" 'Droite\r\n'
 echo PASS

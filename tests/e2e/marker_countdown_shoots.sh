@@ -31,7 +31,7 @@ wait_for "marker gone" 3 no_marker
 not_close_requested "$PROGRAM_DIR/other.log" || fail "a window that is no browser window was asked to close"
 
 quit_quellar
-file_is "$PROGRAM_DIR/Dadure.kil" '300-200 Offre\r\n'
-file_is "$PROGRAM_DIR/VezAr.nml" ''
+file_is "$LISTS_DIR/Dadure.kil" '300-200 Offre\r\n'
+file_is "$LISTS_DIR/VezAr.nml" ''
 grep -q '^HITS=1$' "$HOME/.config/Vantorix/Vantorix.ini" || fail "hits not saved"
 echo PASS

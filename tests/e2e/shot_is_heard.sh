@@ -37,7 +37,7 @@ parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 >"$CAPT
 POPUP_PIDS+=($!)
 wait_for "recording" 10 captured_at_least 4
 
-printf '468-60 Pub\r\n' >"$PROGRAM_DIR/Dadure.kil"
+printf '468-60 Pub\r\n' >"$LISTS_DIR/Dadure.kil"
 start_quellar
 shoot Bruyante
 loud=$SHOT_RMS

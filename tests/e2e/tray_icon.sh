@@ -71,6 +71,6 @@ while kill -0 "$QPID" 2>/dev/null; do
 done
 wait "$QPID"
 QPID=
-file_is "$PROGRAM_DIR/Dadure.kil" '900-700 Grande Offre\r\n'
+file_is "$LISTS_DIR/Dadure.kil" '900-700 Grande Offre\r\n'
 [[ -z $(xdotool search --all --onlyvisible --class Quellar 2>/dev/null) ]] || fail "a window of Quellar is left"
 echo PASS

@@ -29,7 +29,8 @@ TEST_F(ListCommands, OpeningAListReplacesTheTargetOnly) {
   ASSERT_EQ(chooser.requests.size(), 1u);
   const FileChooserRequest& asked = chooser.requests.front();
   EXPECT_EQ(asked.title, "Ouvrir");
-  EXPECT_EQ(asked.initialFolder, "/opt/vantorix");
+  // The lists' own folder: the program's may be one the user cannot write to.
+  EXPECT_EQ(asked.initialFolder, info.dataHome() + "/Vantorix");
   EXPECT_EQ(asked.filters, (std::vector<FileFilter>{{"VezAr List", "*.nml"}}));
   EXPECT_EQ(asked.selectedFilter, 1);
   EXPECT_TRUE(asked.mustExist);

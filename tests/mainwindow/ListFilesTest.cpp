@@ -10,6 +10,7 @@
 
 #include "mainwindow/Quellar.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "storage/DefaultFolders.h"
 #include "storage/ListFile.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -177,14 +178,15 @@ TEST_F(ListFilesInMemory, AListThatDidNotLoadWholeIsNeverWrittenOver) {
   EXPECT_EQ(files.file("/lists/Nouvelle.nml"), "Une\r\nQuatre\r\n");
 }
 
-TEST_F(ListFilesInMemory, ARelativePathIsTakenFromTheProgramFolder) {
-  files.addFile(info.programFolder() + "/listes/Dadure.kil", "300-200 a\r\n");
+TEST_F(ListFilesInMemory, ARelativePathIsTakenFromTheListsFolder) {
+  const std::string lists = defaultFilesFolder(info, files);
+  files.addFile(lists + "/listes/Dadure.kil", "300-200 a\r\n");
   app.vars.sKillFile = "listes/Dadure.kil";
   LoadKillList(app);
   EXPECT_EQ(app.main.lstKill.items(), std::vector<std::string>{"300-200 a"});
   app.main.lstKill.addItem("468-60 b");
   EXPECT_EQ(SaveKillList(app), ListSave::Saved);
-  EXPECT_EQ(files.file(info.programFolder() + "/listes/Dadure.kil"), "300-200 a\r\n468-60 b\r\n");
+  EXPECT_EQ(files.file(lists + "/listes/Dadure.kil"), "300-200 a\r\n468-60 b\r\n");
   EXPECT_EQ(app.vars.sKillFile, "listes/Dadure.kil") << "the setting is kept as the user wrote it";
 }
 

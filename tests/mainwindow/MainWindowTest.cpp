@@ -84,6 +84,19 @@ TEST_F(MainWindow, MinimisingHidesTheWindowToTheTray) {
   EXPECT_FALSE(desktop.find(main.hWnd())->visible);
 }
 
+TEST_F(MainWindow, WithoutATrayMinimisingLeavesTheWindowInTheTaskBar) {
+  main.show();
+  tray->trayShown = false;
+  main.setWindowState(kWindowMinimized);
+  EXPECT_TRUE(main.visible());
+  EXPECT_EQ(main.windowState(), kWindowMinimized);
+
+  main.setWindowState(kWindowNormal);
+  main.attachTrayIcon(nullptr);  // no tray control at all
+  main.setWindowState(kWindowMinimized);
+  EXPECT_TRUE(main.visible());
+}
+
 TEST_F(MainWindow, SwitchesShowAndHideTheirControlsAndMirrorTheMenu) {
   main.chkSound.setValue(1);
   EXPECT_FALSE(main.cmdWav.visible());

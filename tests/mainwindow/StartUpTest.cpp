@@ -56,7 +56,10 @@ class StartUp : public EngineFixture {
 
 TEST_F(StartUp, FirstRunWritesEveryDefaultThenShowsThem) {
   auto run = restart();
+  // The sound and the language come with the program; the lists are the
+  // user's, kept in their data folder even for a program run from its build.
   const std::string folder = info.programFolder();
+  const std::string lists = info.dataHome() + "/Vantorix";
   const std::vector<std::string> expected{"FILES/WAV=" + folder + "/Shoot.wav",
                                           "CONST/WORK=1",
                                           "CONST/WAIT=5",
@@ -65,8 +68,8 @@ TEST_F(StartUp, FirstRunWritesEveryDefaultThenShowsThem) {
                                           "VALUE/Hmax=400",
                                           "VALUE/Lmin=50",
                                           "VALUE/Lmax=650",
-                                          "FILES/KILLTXT=" + folder + "/Dadure.kil",
-                                          "FILES/NOTMETXT=" + folder + "/VezAr.nml",
+                                          "FILES/KILLTXT=" + lists + "/Dadure.kil",
+                                          "FILES/NOTMETXT=" + lists + "/VezAr.nml",
                                           "CONST/INIT=1"};
   EXPECT_EQ(recording.writes, expected);
   EXPECT_EQ(stored("FILES", "LNG"), "<absent>");
@@ -83,11 +86,41 @@ TEST_F(StartUp, FirstRunWritesEveryDefaultThenShowsThem) {
   EXPECT_EQ(main.lblHits.caption(), "0 Hits");
   EXPECT_EQ(main.chkEnable.value(), 1);
   EXPECT_TRUE(main.mnuSurveil.checked());
-  EXPECT_EQ(run->vars.sKillFile, folder + "/Dadure.kil");
+  EXPECT_EQ(run->vars.sKillFile, lists + "/Dadure.kil");
   EXPECT_EQ(run->vars.sLngFile, folder + "/Francais.lng");
   EXPECT_TRUE(main.visible());
   EXPECT_EQ(main.height(), 2505) << "starts collapsed";
   EXPECT_EQ(sound.played, std::vector<std::string>{folder + "/Shoot.wav"});
+}
+
+TEST_F(StartUp, AnInstalledProgramTakesItsSoundAndLanguageFromItsShareFolder) {
+  info.share = "/usr/share/vantorix";
+  auto run = restart();
+  EXPECT_EQ(stored("FILES", "WAV"), "/usr/share/vantorix/Shoot.wav");
+  EXPECT_EQ(run->vars.sLngFile, "/usr/share/vantorix/Francais.lng");
+  EXPECT_EQ(stored("FILES", "KILLTXT"), info.dataHome() + "/Vantorix/Dadure.kil");
+}
+
+TEST_F(StartUp, TheBrowserTextIsTheDefaultBrowsersAndIsNeverStored) {
+  const std::string design = app.main.txtTitre.text();
+  struct Case {
+    const char* browser;
+    std::string text;
+  };
+  const Case cases[] = {{"chromium.desktop", "- Chromium"},
+                        {"/usr/bin/firefox-esr", "\u2014 Mozilla Firefox"},
+                        {"unknown.desktop", design},
+                        {"", design}};
+  for (const Case& c : cases) {
+    info.browser = c.browser;
+    auto run = restart();
+    EXPECT_EQ(run->main.txtTitre.text(), c.text) << c.browser;
+    run->main.unload();
+  }
+  const auto ini = files.file(info.configHome() + "/Vantorix/Vantorix.ini");
+  ASSERT_TRUE(ini);
+  EXPECT_EQ(ini->find("Chromium"), std::string::npos);
+  EXPECT_EQ(ini->find("Firefox"), std::string::npos);
 }
 
 TEST_F(StartUp, ARestartBringsBackTheStoredBandAndEverythingQuittingSaved) {
@@ -137,7 +170,7 @@ TEST_F(StartUp, QuittingClosesMarkersSavesTheListsAndTakesTheTrayIconAway) {
   EXPECT_EQ(run->vars.colMarked.Count(), 0u);
   EXPECT_EQ(closeRequests(offre), 0) << "closed without a shot";
   EXPECT_EQ(sound.played.size(), playedBefore + 1);
-  EXPECT_EQ(files.file(info.programFolder() + "/VezAr.nml"), "Amie\r\n");
+  EXPECT_EQ(files.file(info.dataHome() + "/Vantorix/VezAr.nml"), "Amie\r\n");
   EXPECT_FALSE(tray->visible);
   EXPECT_EQ(clock.sleptMs(), 2000);
   EXPECT_TRUE(clock.quitRequested());
@@ -156,7 +189,7 @@ TEST_F(StartUp, WhatIsLearnedReachesTheDiskWithinASecondWithoutAQuit) {
   tick(6);  // marked, then shot when the count runs out
   ASSERT_EQ(run->vars.nHits, 1);
   tick();
-  EXPECT_EQ(files.file(info.programFolder() + "/Dadure.kil"), "300-200 Offre\r\n");
+  EXPECT_EQ(files.file(info.dataHome() + "/Vantorix/Dadure.kil"), "300-200 Offre\r\n");
   EXPECT_EQ(stored("CONST", "HITS"), "1");
 
   run->main.txtWait.setText("7");

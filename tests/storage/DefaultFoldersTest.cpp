@@ -16,29 +16,30 @@ class DefaultFoldersTest : public ::testing::Test {
   sim::SimAppInfo app;
 };
 
-TEST_F(DefaultFoldersTest, AProgramRunWhereTheUserCanWriteKeepsItsFilesBesideIt) {
+TEST_F(DefaultFoldersTest, ListsGoToTheUsersDataFolderEvenFromABuildFolder) {
   files.addFolder("/home/user/vantorix/build");
   app.folder = "/home/user/vantorix/build";
 
   const DefaultFolders folders = defaultFolders(app, files);
-  EXPECT_EQ(folders.filesFolder, "/home/user/vantorix/build");
-  EXPECT_EQ(resolve(settings::kKillTxt.firstRun, folders), "/home/user/vantorix/build/Dadure.kil");
-  EXPECT_FALSE(files.folderExists("/home/user/.local/share/Vantorix"));
+  EXPECT_EQ(folders.filesFolder, "/home/user/.local/share/Vantorix");
+  EXPECT_TRUE(files.folderExists("/home/user/.local/share/Vantorix"));
+  EXPECT_EQ(resolve(settings::kKillTxt.firstRun, folders),
+            "/home/user/.local/share/Vantorix/Dadure.kil");
+  // What the program comes with stays where it was built.
+  EXPECT_EQ(resolve(settings::kWav.firstRun, folders), "/home/user/vantorix/build/Shoot.wav");
 }
 
-TEST_F(DefaultFoldersTest, AnInstalledProgramKeepsListsAndSoundInTheUsersDataFolder) {
+TEST_F(DefaultFoldersTest, AnInstalledProgramReadsItsShareFolderAndKeepsListsInTheUsers) {
   files.addFolder("/opt/vantorix");
   files.makeReadOnlyFolder("/opt/vantorix");
+  app.share = "/opt/share/vantorix";
 
   const DefaultFolders folders = defaultFolders(app, files);
   EXPECT_EQ(folders.filesFolder, "/home/user/.local/share/Vantorix");
-  EXPECT_TRUE(files.folderExists("/home/user/.local/share/Vantorix"));
-  EXPECT_EQ(resolve(settings::kWav.firstRun, folders),
-            "/home/user/.local/share/Vantorix/Shoot.wav");
   EXPECT_EQ(resolve(settings::kNotMeTxt.firstRun, folders),
             "/home/user/.local/share/Vantorix/VezAr.nml");
-  // Language files still come with the program.
-  EXPECT_EQ(resolve(settings::kLng.readDefault, folders), "/opt/vantorix/Francais.lng");
+  EXPECT_EQ(resolve(settings::kWav.firstRun, folders), "/opt/share/vantorix/Shoot.wav");
+  EXPECT_EQ(resolve(settings::kLng.readDefault, folders), "/opt/share/vantorix/Francais.lng");
 }
 
 TEST_F(DefaultFoldersTest, WhenNoDataFolderCanBeMadeTheProgramFolderStays) {
@@ -50,6 +51,7 @@ TEST_F(DefaultFoldersTest, WhenNoDataFolderCanBeMadeTheProgramFolderStays) {
 
 TEST_F(DefaultFoldersTest, AProgramFolderAtTheRootJoinsTheSameWay) {
   app.folder = "";
+  app.data = "";
   const DefaultFolders folders = defaultFolders(app, files);
   EXPECT_EQ(folders.filesFolder, "");
   EXPECT_EQ(resolve(settings::kWav.firstRun, folders), "/Shoot.wav");
@@ -75,8 +77,8 @@ TEST_F(DefaultFoldersTest, FirstRunWritesEveryValueButTheLanguageAndStartUpReads
   EXPECT_EQ(files.file("/home/user/.config/Vantorix/Vantorix.ini"),
             "[FILES]\n"
             "WAV=/opt/vantorix/Shoot.wav\n"
-            "KILLTXT=/opt/vantorix/Dadure.kil\n"
-            "NOTMETXT=/opt/vantorix/VezAr.nml\n"
+            "KILLTXT=/home/user/.local/share/Vantorix/Dadure.kil\n"
+            "NOTMETXT=/home/user/.local/share/Vantorix/VezAr.nml\n"
             "\n"
             "[CONST]\n"
             "WORK=1\n"

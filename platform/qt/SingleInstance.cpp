@@ -1,0 +1,98 @@
+#include "platform/qt/SingleInstance.h"
+
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace vantorix::qt {
+namespace {
+
+xcb_connection_t* qtConnection() {
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name) {
+  const auto cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str());
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection) {
+  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
+                                    nullptr),
+      &std::free);
+  return reply ? reply->owner : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+void askToComeForward(xcb_connection_t* connection, xcb_window_t owner, xcb_atom_t wake) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = owner;
+  event.type = wake;
+  xcb_send_event(connection, 0, owner, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(connection);
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance() {
+  xcb_connection_t* connection = qtConnection();
+  if (connection == nullptr) return;
+  const std::string uid = std::to_string(::getuid());
+  const xcb_atom_t selection = internAtom(connection, "_VANTORIX_" + uid);
+  wakeAtom_ = internAtom(connection, "_VANTORIX_WAKE");
+  if (selection == XCB_ATOM_NONE || wakeAtom_ == XCB_ATOM_NONE) return;
+
+  xcb_window_t owner = selectionOwner(connection, selection);
+  if (owner == XCB_WINDOW_NONE) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t window = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(connection, window, selection, XCB_CURRENT_TIME);
+    // Two programs started together both saw no owner: the server's answer
+    // now says which one won.
+    owner = selectionOwner(connection, selection);
+    if (owner == window) {
+      window_ = window;
+      QCoreApplication::instance()->installNativeEventFilter(this);
+      return;
+    }
+    xcb_destroy_window(connection, window);
+    if (owner == XCB_WINDOW_NONE) return;
+  }
+  first_ = false;
+  askToComeForward(connection, owner, wakeAtom_);
+}
+
+SingleInstance::~SingleInstance() {
+  if (window_ == 0) return;
+  if (auto* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+  if (xcb_connection_t* connection = qtConnection()) {
+    xcb_destroy_window(connection, window_);
+    xcb_flush(connection);
+  }
+}
+
+bool SingleInstance::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+  const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+  if (client->window != window_ || client->type != wakeAtom_) return false;
+  if (onAnotherStart) onAnotherStart();
+  return true;
+}
+
+}  // namespace vantorix::qt
