@@ -17,7 +17,7 @@ class BrowserText : public EngineFixture {
 // each took effect at the next tick, and an unrelated window was marked and
 // shot.
 TEST_F(BrowserText, TextsPassedThroughWhileTypingNeverTakeEffect) {
-  const WindowHandle clock = desktop.open("Horloge - xclock", 100, 100, 300, 200);
+  const WindowHandle xclock = desktop.open("Horloge - xclock", 100, 100, 300, 200);
   type("");
   tick();
   type("-");
@@ -25,13 +25,13 @@ TEST_F(BrowserText, TextsPassedThroughWhileTypingNeverTakeEffect) {
   type(kDesignText);
   app.main.txtTitre.userKeyPress(13);
   tick(8);
-  EXPECT_EQ(markerFor(clock), nullptr);
-  EXPECT_EQ(closeRequests(clock), 0);
+  EXPECT_EQ(markerFor(xclock), nullptr);
+  EXPECT_EQ(closeRequests(xclock), 0);
   EXPECT_EQ(app.vars.sBrowserText, kDesignText);
 }
 
 TEST_F(BrowserText, EnterLeavingTheFieldOrAPauseInTypingCommitsIt) {
-  const WindowHandle clock = desktop.open("Horloge - xclock", 100, 100, 300, 200);
+  const WindowHandle xclock = desktop.open("Horloge - xclock", 100, 100, 300, 200);
   enum class Commit { Enter, Leave, Pause };
   const std::pair<Commit, const char*> cases[] = {
       {Commit::Enter, "Enter"},
@@ -54,7 +54,7 @@ TEST_F(BrowserText, EnterLeavingTheFieldOrAPauseInTypingCommitsIt) {
     }
     EXPECT_EQ(app.vars.sBrowserText, "xclock") << what;
     tick();
-    EXPECT_NE(markerFor(clock), nullptr) << what << ": the window is a browser window now";
+    EXPECT_NE(markerFor(xclock), nullptr) << what << ": the window is a browser window now";
 
     type(kDesignText);
     app.main.txtTitre.userKeyPress(13);

@@ -153,10 +153,10 @@ TEST_F(StartUp, ARestartBringsBackTheStoredBandAndEverythingQuittingSaved) {
 
 TEST_F(StartUp, QuittingClosesMarkersSavesTheListsAndTakesTheTrayIconAway) {
   auto run = restart();
-  sim::SimTrayIcon* tray = nullptr;
+  sim::SimTrayIcon* ownTray = nullptr;
   {
     auto icon = std::make_unique<sim::SimTrayIcon>();
-    tray = icon.get();
+    ownTray = icon.get();
     icon->setVisible(true);
     run->main.attachTrayIcon(std::move(icon));
   }
@@ -171,7 +171,7 @@ TEST_F(StartUp, QuittingClosesMarkersSavesTheListsAndTakesTheTrayIconAway) {
   EXPECT_EQ(closeRequests(offre), 0) << "closed without a shot";
   EXPECT_EQ(sound.played.size(), playedBefore + 1);
   EXPECT_EQ(files.file(info.dataHome() + "/Vantorix/VezAr.nml"), "Amie\r\n");
-  EXPECT_FALSE(tray->visible);
+  EXPECT_FALSE(ownTray->visible);
   EXPECT_EQ(clock.sleptMs(), 2000);
   EXPECT_TRUE(clock.quitRequested());
   EXPECT_FALSE(run->main.visible());

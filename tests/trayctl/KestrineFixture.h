@@ -254,9 +254,9 @@ class KestrineTest : public ::testing::Test {
       case kAdd:
         return test->trayIcons.insert(key).second ? 1 : 0;
       case kModify:
-        return test->trayIcons.count(key);
+        return test->trayIcons.count(key) != 0 ? 1 : 0;
       case kDelete:
-        return test->trayIcons.erase(key);
+        return test->trayIcons.erase(key) != 0 ? 1 : 0;
       default:
         return 0;
     }

@@ -179,7 +179,7 @@ class RealTray : public ::testing::Test {
     // a double click: let the double-click time of the last click run out.
     static QElapsedTimer lastClick;
     if (lastClick.isValid()) {
-      const qint64 interval = QApplication::doubleClickInterval() + 100;
+      const int interval = QApplication::doubleClickInterval() + 100;
       waitUntil([&] { return lastClick.elapsed() > interval; }, interval + 1000);
     }
     events.clear();
