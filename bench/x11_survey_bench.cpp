@@ -130,12 +130,14 @@ struct Survey {
 
 Survey survey(XcbDesktop& desktop) {
   Survey s;
-  desktop.enumWindows([&](WindowHandle window) {
-    ++s.windows;
-    if (!desktop.windowText(window).empty()) ++s.titled;
-    if (desktop.windowRect(window)) ++s.measured;
-    return true;
-  });
+  desktop.enumWindows(
+      [&](WindowHandle window) {
+        ++s.windows;
+        if (!desktop.windowText(window).empty()) ++s.titled;
+        if (desktop.windowRect(window)) ++s.measured;
+        return true;
+      },
+      [](std::string_view) { return true; });
   return s;
 }
 

@@ -12,7 +12,7 @@ void mnuIEtitle_Click(Quellar& app, int Index) {
   const Menu* entry = app.main.mnuIEtitle.element(Index);
   const auto handle = entry ? textToInt32(entry->tag()) : std::nullopt;
   if (handle) {
-    app.svc.desktop.postMessage(*handle, WM_CLOSE, 1, 1);
+    app.svc.desktop.requestClose(*handle);
   } else {
     failed = true;
   }

@@ -68,7 +68,7 @@ void frmKill::Shoot() {
   bool failed = false;
   const auto handle = textToInt32(tag());
   if (handle) {
-    app_.svc.desktop.postMessage(*handle, WM_CLOSE, 1, 1);
+    app_.svc.desktop.requestClose(*handle);
   } else {
     failed = true;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/Keys.h"
 #include "engine/Quellar.h"
@@ -17,12 +18,24 @@ bool fitsInt32(std::int64_t value) {
   return value >= INT32_MIN && value <= INT32_MAX;
 }
 
+// The title as the survey judges it.
+std::string fullTitleOf(std::string_view text) {
+  std::string buffer(utf8::truncateChars(text, kTitleChars));
+  buffer.erase(std::remove(buffer.begin(), buffer.end(), '\0'), buffer.end());
+  return std::string(utf8::trimBlanks(buffer));
+}
+
 }  // namespace
 
 void FindIEwindows(Quellar& app) {
   app.vars.colIEwindows = std::make_shared<IEwindows>();
+  // Only the browser windows' rectangles are read.
   app.svc.desktop.enumWindows(
-      [&app](WindowHandle hwnd) { return FindIEwindowsProc(app, hwnd, 0) == 1; });
+      [&app](WindowHandle hwnd) { return FindIEwindowsProc(app, hwnd, 0) == 1; },
+      [&app](std::string_view text) {
+        const std::string fullTitle = fullTitleOf(text);
+        return !fullTitle.empty() && utf8::containsNoCase(fullTitle, app.main.txtTitre.text());
+      });
 }
 
 std::int32_t FindIEwindowsProc(Quellar& app, WindowHandle hwnd, std::int32_t) {
@@ -30,10 +43,7 @@ std::int32_t FindIEwindowsProc(Quellar& app, WindowHandle hwnd, std::int32_t) {
   // title on this desktop: the program's own windows are never judged.
   if (app.isOwnWindow(hwnd)) return 1;
   WindowRect rect;
-  const std::string text = app.svc.desktop.windowText(hwnd);
-  std::string buffer(utf8::truncateChars(text, kTitleChars));
-  buffer.erase(std::remove(buffer.begin(), buffer.end(), '\0'), buffer.end());
-  const std::string fullTitle(utf8::trimBlanks(buffer));
+  const std::string fullTitle = fullTitleOf(app.svc.desktop.windowText(hwnd));
   if (fullTitle.empty()) return 1;
 
   const std::string& browserText = app.main.txtTitre.text();
