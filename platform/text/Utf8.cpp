@@ -1,5 +1,6 @@
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vantorix::utf8 {
@@ -117,6 +118,23 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 
 bool containsNoCase(std::string_view haystack, std::string_view needle) {
   if (needle.empty()) return true;
+  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (std::all_of(needle.begin(), needle.end(), ascii)) {
+    // Folding keeps every byte of a longer character at 0x80 or above, so an
+    // ASCII needle can only meet ASCII bytes: compare in place, without the
+    // two folded copies. The survey asks this of every title every second.
+    const auto lower = [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
+    };
+    const char first = lower(needle[0]);
+    for (std::size_t at = 0; at + needle.size() <= haystack.size(); ++at) {
+      if (lower(haystack[at]) != first) continue;
+      std::size_t i = 1;
+      while (i < needle.size() && lower(haystack[at + i]) == lower(needle[i])) ++i;
+      if (i == needle.size()) return true;
+    }
+    return false;
+  }
   return foldCase(haystack).find(foldCase(needle)) != std::string::npos;
 }
 

@@ -59,16 +59,27 @@ SurveyCache::SurveyCache(XcbConnection& connection, const std::vector<xcb_window
   present_.reserve(windows.size());
   entries_.reserve(windows.size());
   for (std::size_t i = 0; i < windows.size(); ++i) {
-    // A list with an id twice in it is visited once.
-    if (present[i] && entries_.emplace(windows[i], std::move(entries[i])).second) {
-      present_.push_back(windows[i]);
-    }
+    if (!present[i]) continue;
+    present_.push_back(windows[i]);
+    entries_.push_back(std::move(entries[i]));
   }
 }
 
 const SurveyCache::Entry* SurveyCache::find(xcb_window_t window) const {
-  const auto found = entries_.find(window);
-  return found == entries_.end() ? nullptr : &found->second;
+  for (const std::size_t at : {cursor_, cursor_ + 1}) {
+    if (at < present_.size() && present_[at] == window) {
+      cursor_ = at;
+      return &entries_[at];
+    }
+  }
+  if (index_.empty()) {
+    index_.reserve(present_.size());
+    for (std::size_t i = 0; i < present_.size(); ++i) index_.emplace(present_[i], i);
+  }
+  const auto found = index_.find(window);
+  if (found == index_.end()) return nullptr;
+  cursor_ = found->second;
+  return &entries_[found->second];
 }
 
 }  // namespace vantorix::x11

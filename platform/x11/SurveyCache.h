@@ -32,15 +32,19 @@ class SurveyCache {
   SurveyCache(XcbConnection& connection, const std::vector<xcb_window_t>& windows,
               const std::function<bool(std::string_view title)>& wantsRect);
 
-  // The windows that were still there when asked about, each once, in the
-  // order given.
+  // The windows that were still there when asked about, in the order given.
   const std::vector<xcb_window_t>& windows() const { return present_; }
-  // nullptr for a window that is not among them.
+  // nullptr for a window that is not among them. Cheapest when asked about
+  // the windows in their order, as a survey's visit does.
   const Entry* find(xcb_window_t window) const;
 
  private:
   std::vector<xcb_window_t> present_;
-  std::unordered_map<xcb_window_t, Entry> entries_;
+  std::vector<Entry> entries_;  // beside present_
+  // Where the last lookup was found, and an index built at the first lookup
+  // out of order.
+  mutable std::size_t cursor_ = 0;
+  mutable std::unordered_map<xcb_window_t, std::size_t> index_;
 };
 
 }  // namespace vantorix::x11

@@ -331,6 +331,8 @@ class CompoundTextDecoder {
 }  // namespace
 
 std::string utf8FromUtf8(std::string_view bytes, bool cut) {
+  // Nearly every title is well formed: one copy, not one append a character.
+  if (utf8::isValid(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <unordered_set>
 
 namespace vantorix::x11 {
 namespace {
@@ -30,6 +31,16 @@ PendingProperty requestStackingList(XcbConnection& connection, std::uint32_t off
           xcb_get_property(connection.get(), 0, connection.root(),
                            connection.ewmh()._NET_CLIENT_LIST_STACKING, XCB_ATOM_WINDOW, offset,
                            TopLevelWindows::kMaxWindows)};
+}
+
+// A window listed twice by a manager is visited once, where it is first listed.
+std::vector<xcb_window_t> withoutRepeats(std::vector<xcb_window_t> windows) {
+  std::vector<xcb_window_t> sorted = windows;
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) return windows;
+  std::unordered_set<xcb_window_t> seen;
+  std::erase_if(windows, [&seen](xcb_window_t window) { return !seen.insert(window).second; });
+  return windows;
 }
 
 struct RootTree {
@@ -180,7 +191,8 @@ std::optional<std::vector<xcb_window_t>> TopLevelWindows::managerList(XcbConnect
     if (auto end = tail.get(); end && end->type == XCB_ATOM_WINDOW) list = std::move(end);
   }
   const auto clients = propertyValues<std::uint32_t>(list.get());
-  return capped(std::vector<xcb_window_t>(clients.rbegin(), clients.rend()), listed);
+  return capped(withoutRepeats(std::vector<xcb_window_t>(clients.rbegin(), clients.rend())),
+                listed);
 }
 
 std::vector<xcb_window_t> TopLevelWindows::capped(std::vector<xcb_window_t> topmostFirst,

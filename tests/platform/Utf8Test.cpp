@@ -25,6 +25,11 @@ TEST(Utf8, ContainsIgnoringCaseAndEmptyNeedleAlwaysFound) {
   EXPECT_TRUE(containsNoCase("Pub - MICROSOFT Internet", "- microsoft internet"));
   EXPECT_TRUE(containsNoCase("anything", ""));
   EXPECT_FALSE(containsNoCase("Pub Microsoft", "- Microsoft"));
+  // ASCII needles among accented, non-Latin and malformed text.
+  EXPECT_TRUE(containsNoCase("Été \xff - MICROSOFT é", "- microsoft"));
+  EXPECT_TRUE(containsNoCase("ÉTÉ", "été"));
+  EXPECT_FALSE(containsNoCase("- Micrösoft", "- microsoft"));
+  EXPECT_FALSE(containsNoCase("Pub - Micro", "- microsoft"));
 }
 
 TEST(Utf8, TruncatesByCharactersNeverCuttingOneInTwo) {
