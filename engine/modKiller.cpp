@@ -18,9 +18,13 @@ bool fitsInt32(std::int64_t value) {
   return value >= INT32_MIN && value <= INT32_MAX;
 }
 
-// The title as the survey judges it.
+// The title as the survey judges it. Every title passes here every second:
+// most are shorter than the cut in bytes already and hold no NUL.
 std::string fullTitleOf(std::string_view text) {
-  std::string buffer(utf8::truncateChars(text, kTitleChars));
+  const std::string_view cut =
+      text.size() <= kTitleChars ? text : utf8::truncateChars(text, kTitleChars);
+  if (cut.find('\0') == std::string_view::npos) return std::string(utf8::trimBlanks(cut));
+  std::string buffer(cut);
   buffer.erase(std::remove(buffer.begin(), buffer.end(), '\0'), buffer.end());
   return std::string(utf8::trimBlanks(buffer));
 }
@@ -29,12 +33,13 @@ std::string fullTitleOf(std::string_view text) {
 
 void FindIEwindows(Quellar& app) {
   app.vars.colIEwindows = std::make_shared<IEwindows>();
-  // Only the browser windows' rectangles are read.
+  // Only the browser windows' rectangles are read. The hint may err either
+  // way at no cost but a request (a browser text beyond the cut, or split by
+  // a NUL): it looks at the title as read.
   app.svc.desktop.enumWindows(
       [&app](WindowHandle hwnd) { return FindIEwindowsProc(app, hwnd, 0) == 1; },
       [&app](std::string_view text) {
-        const std::string fullTitle = fullTitleOf(text);
-        return !fullTitle.empty() && utf8::containsNoCase(fullTitle, app.main.txtTitre.text());
+        return !text.empty() && utf8::containsNoCase(text, app.main.txtTitre.text());
       });
 }
 

@@ -106,8 +106,16 @@ TEST_F(SurveyCost, ASurveyOfFiftyOrAThousandWindowsWaitsForThreeRoundTripsAtMost
       FindIEwindows(app);
 
       std::uint64_t before = proxy->delays();
+      const std::uint64_t requestsBefore = proxy->requests();
       FindIEwindows(app);
       const std::uint64_t engineSurvey = proxy->delays() - before;
+      // Only what the tick uses, nothing thrown away: the manager check and
+      // the window list (3 requests), every _NET_WM_NAME, WM_NAME with a
+      // rectangle (2 requests) where there was none, and the rectangle of
+      // the other browser windows.
+      std::uint64_t expected = 3 + count;
+      for (std::size_t i = 0; i < count; ++i) expected += i % 7 == 0 ? 3 : (i % 10 == 0 ? 2 : 0);
+      EXPECT_EQ(proxy->requests() - requestsBefore, expected);
       // The window list and the titles cannot come in fewer.
       EXPECT_GE(engineSurvey, 2u) << "the relay did not delay the replies";
       EXPECT_LE(engineSurvey, 3u);
