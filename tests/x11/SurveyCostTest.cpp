@@ -23,7 +23,7 @@ namespace {
 const std::string kIE = " - Microsoft Internet Explorer";
 // Long beside the time the server takes to answer a batch of a thousand
 // requests on a busy machine, so that one batch is one delay.
-constexpr auto kDelay = 150ms;
+constexpr auto kDelay = 250ms;
 
 // Poses as an EWMH window manager whose clients are the given windows,
 // bottom to top; takes it all back when dropped.
