@@ -24,7 +24,9 @@ class SurveyCache;
 // visits) costs three round trips at most whatever the number of windows:
 // the list of windows; the title of every one; then, only when some title
 // wants a rectangle or some window has no _NET_WM_NAME, those rectangles and
-// the older titles. enumWindows reads all of it before the first visit, and
+// the older titles. The first survey, one after a window manager starts or
+// stops, and one whose manager lists more windows than are surveyed pay one
+// or two more for the list. enumWindows reads all of it before the first visit, and
 // serves those two calls from it while the visit runs; a rectangle the hint
 // left out costs a round trip of its own. Outside a visit each call asks the
 // server afresh.
