@@ -11,7 +11,7 @@ namespace vantorix {
 
 void ShootAndLearnSize(Engine& app, std::optional<WindowHandle> handle) {
   if (!handle) return;
-  app.svc.desktop.postMessage(*handle, WM_CLOSE, 1, 1);
+  app.svc.desktop.requestClose(*handle);
   const auto survey = app.vars.colIEwindows;
   const auto window = survey ? survey->Item(handleKey(*handle)) : nullptr;
   if (!window) return;

@@ -55,7 +55,7 @@ bool judge(Engine& app, const IEwindow& w) {
 
   const std::int32_t kill = vars.colKill.Item(sizeKey(w.Width, w.Height)).value_or(0);
   if (app.main.chkToutes.value() == 1 || kill == 1) {
-    app.svc.desktop.postMessage(w.hWnd, WM_CLOSE, 1, 1);
+    app.svc.desktop.requestClose(w.hWnd);
     AddKill(app);
     SndPlay(app);
     return false;

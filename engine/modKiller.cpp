@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Keys.h"
@@ -17,12 +18,29 @@ bool fitsInt32(std::int64_t value) {
   return value >= INT32_MIN && value <= INT32_MAX;
 }
 
+// The title as the survey judges it. Every title passes here every second:
+// most are shorter than the cut in bytes already and hold no NUL.
+std::string fullTitleOf(std::string_view text) {
+  const std::string_view cut =
+      text.size() <= kTitleChars ? text : utf8::truncateChars(text, kTitleChars);
+  if (cut.find('\0') == std::string_view::npos) return std::string(utf8::trimBlanks(cut));
+  std::string buffer(cut);
+  buffer.erase(std::remove(buffer.begin(), buffer.end(), '\0'), buffer.end());
+  return std::string(utf8::trimBlanks(buffer));
+}
+
 }  // namespace
 
 void FindIEwindows(Engine& app) {
   app.vars.colIEwindows = std::make_shared<IEwindows>();
+  // Only the browser windows' rectangles are read. The hint may err either
+  // way at no cost but a request (a browser text beyond the cut, or split by
+  // a NUL): it looks at the title as read.
   app.svc.desktop.enumWindows(
-      [&app](WindowHandle hwnd) { return FindIEwindowsProc(app, hwnd, 0) == 1; });
+      [&app](WindowHandle hwnd) { return FindIEwindowsProc(app, hwnd, 0) == 1; },
+      [&app](std::string_view text) {
+        return !text.empty() && utf8::containsNoCase(text, app.main.txtTitre.text());
+      });
 }
 
 std::int32_t FindIEwindowsProc(Engine& app, WindowHandle hwnd, std::int32_t) {
@@ -30,10 +48,7 @@ std::int32_t FindIEwindowsProc(Engine& app, WindowHandle hwnd, std::int32_t) {
   // title on this desktop: the program's own windows are never judged.
   if (app.isOwnWindow(hwnd)) return 1;
   WindowRect rect;
-  const std::string text = app.svc.desktop.windowText(hwnd);
-  std::string buffer(utf8::truncateChars(text, kTitleChars));
-  buffer.erase(std::remove(buffer.begin(), buffer.end(), '\0'), buffer.end());
-  const std::string fullTitle(utf8::trimBlanks(buffer));
+  const std::string fullTitle = fullTitleOf(app.svc.desktop.windowText(hwnd));
   if (fullTitle.empty()) return 1;
 
   const std::string& browserText = app.vars.sBrowserText;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantorix {
 
@@ -16,8 +17,6 @@ struct WindowRect {
   std::int32_t bottom = 0;
 };
 
-inline constexpr std::uint32_t WM_CLOSE = 0x10;
-
 // The other programs' top-level windows, as the pop-up engine sees them.
 class DesktopWindows {
  public:
@@ -25,7 +24,12 @@ class DesktopWindows {
 
   // Calls visit once for every top-level window, hidden and minimised ones
   // included, topmost first, before it returns. visit returns false to stop.
-  virtual void enumWindows(const std::function<bool(WindowHandle)>& visit) = 0;
+  // wantsRect tells, from a title as windowText gives it, whether the visit
+  // will ask for that window's rectangle, so that a backend can read those
+  // rectangles ahead, all at once. It is a hint: windowRect answers for any
+  // window, only more slowly for one the hint left out.
+  virtual void enumWindows(const std::function<bool(WindowHandle)>& visit,
+                           const std::function<bool(std::string_view title)>& wantsRect) = 0;
 
   // The title as UTF-8; empty for a window without one or one that has gone.
   virtual std::string windowText(WindowHandle window) = 0;
@@ -33,10 +37,10 @@ class DesktopWindows {
   // The window's rectangle in screen pixels; nullopt when it cannot be read.
   virtual std::optional<WindowRect> windowRect(WindowHandle window) = 0;
 
-  // Queues a message for the window and returns at once; false when the
-  // request could not be delivered (the window has gone, say).
-  virtual bool postMessage(WindowHandle window, std::uint32_t message, std::int32_t wParam,
-                           std::int32_t lParam) = 0;
+  // Asks the window to close, as its own close button would, and returns at
+  // once without waiting for it to go; false when the request could not be
+  // made (the window has gone, or offers no polite way to ask).
+  virtual bool requestClose(WindowHandle window) = 0;
 
   // Shows one of the program's own windows above every ordinary window
   // without giving it the focus. False when the handle is unknown.

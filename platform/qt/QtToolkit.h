@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Toolkit.h"
+#include "platform/qt/CaretRest.h"
 #include "platform/qt/QtEventLoop.h"
 
 namespace vantorix::qt {
@@ -23,6 +24,7 @@ class QtToolkit final : public Toolkit {
 
  private:
   QtEventLoop loop_;
+  CaretRest caretRest_;
 };
 
 }  // namespace vantorix::qt

@@ -59,15 +59,16 @@ std::vector<WindowHandle> SimDesktop::stacking() const {
   return handles;
 }
 
-std::vector<PostedMessage> SimDesktop::postedTo(WindowHandle window) const {
-  std::vector<PostedMessage> found;
-  for (const PostedMessage& message : posted_) {
-    if (message.window == window) found.push_back(message);
+std::vector<CloseRequest> SimDesktop::closeRequestsTo(WindowHandle window) const {
+  std::vector<CloseRequest> found;
+  for (const CloseRequest& request : closeRequests_) {
+    if (request.window == window) found.push_back(request);
   }
   return found;
 }
 
-void SimDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit) {
+void SimDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit,
+                             const std::function<bool(std::string_view)>&) {
   // Windows may open or close while the caller works on one.
   for (WindowHandle handle : stacking()) {
     if (!visit(handle)) break;
@@ -87,12 +88,11 @@ std::optional<WindowRect> SimDesktop::windowRect(WindowHandle window) {
   return found->rect;
 }
 
-bool SimDesktop::postMessage(WindowHandle window, std::uint32_t message, std::int32_t wParam,
-                             std::int32_t lParam) {
+bool SimDesktop::requestClose(WindowHandle window) {
   SimWindow* found = find(window);
-  posted_.push_back(PostedMessage{window, message, wParam, lParam, found != nullptr});
+  closeRequests_.push_back(CloseRequest{window, found != nullptr});
   if (!found) return false;
-  if (message == WM_CLOSE && !found->ignoresClose) close(window);
+  if (!found->ignoresClose) close(window);
   return true;
 }
 

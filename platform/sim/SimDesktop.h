@@ -5,6 +5,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,12 +31,9 @@ struct SimWindow {
   int activations = 0;
 };
 
-struct PostedMessage {
+struct CloseRequest {
   WindowHandle window;
-  std::uint32_t message;
-  std::int32_t wParam;
-  std::int32_t lParam;
-  bool delivered;
+  bool delivered;  // the window was there to receive it
 };
 
 // A desktop of top-level windows held in stacking order. Close requests are
@@ -52,17 +50,18 @@ class SimDesktop final : public DesktopWindows {
   std::vector<WindowHandle> stacking() const;
   std::size_t count() const { return windows_.size(); }
 
-  const std::vector<PostedMessage>& posted() const { return posted_; }
-  std::vector<PostedMessage> postedTo(WindowHandle window) const;
+  const std::vector<CloseRequest>& closeRequests() const { return closeRequests_; }
+  std::vector<CloseRequest> closeRequestsTo(WindowHandle window) const;
 
   // Runs just after a window's title was read: a test may close windows here.
   std::function<void(WindowHandle)> onTitleRead;
 
-  void enumWindows(const std::function<bool(WindowHandle)>& visit) override;
+  // Every rectangle is as cheap as any other here: the hint is not used.
+  void enumWindows(const std::function<bool(WindowHandle)>& visit,
+                   const std::function<bool(std::string_view title)>& wantsRect) override;
   std::string windowText(WindowHandle window) override;
   std::optional<WindowRect> windowRect(WindowHandle window) override;
-  bool postMessage(WindowHandle window, std::uint32_t message, std::int32_t wParam,
-                   std::int32_t lParam) override;
+  bool requestClose(WindowHandle window) override;
   bool setTopmostNoActivate(WindowHandle ownWindow) override;
 
  private:
@@ -72,7 +71,7 @@ class SimDesktop final : public DesktopWindows {
 
   Stack windows_;
   std::unordered_map<WindowHandle, Stack::iterator> byHandle_;
-  std::vector<PostedMessage> posted_;
+  std::vector<CloseRequest> closeRequests_;
   WindowHandle nextHandle_ = 0x400001;
 };
 

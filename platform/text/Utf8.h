@@ -8,6 +8,24 @@
 // character of its own, so no input makes them fail.
 namespace vantorix::utf8 {
 
+// One character as it stands in text at a byte position.
+struct Sequence {
+  enum Form {
+    Whole,       // a well-formed character of length bytes
+    Incomplete,  // a correct start of length bytes, cut off by the end of text
+    Malformed,   // length bytes (at least one) that begin no character or break off
+  };
+  std::size_t length;
+  Form form;
+};
+// at must be inside text. Overlong forms, surrogates and code points past
+// U+10FFFF are malformed.
+Sequence sequenceAt(std::string_view text, std::size_t at);
+
+// Appends code point cp in one to four bytes; a surrogate or a value past
+// U+10FFFF becomes U+FFFD.
+void appendCodePoint(std::string& out, char32_t cp);
+
 // Characters (code points) in text.
 std::size_t length(std::string_view text);
 

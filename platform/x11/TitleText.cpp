@@ -1,5 +1,7 @@
 #include "platform/x11/TitleText.h"
 
+#include "platform/text/Utf8.h"
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -16,59 +18,6 @@ constexpr unsigned char kCsi = 0x9B;
 
 unsigned char at(std::string_view text, std::size_t i) {
   return static_cast<unsigned char>(text[i]);
-}
-
-// How many bytes the sequence led by lead needs, and the range its second byte
-// must fall in (which rules out overlong forms, surrogates and code points past
-// U+10FFFF); 0 for a byte that leads nothing.
-struct Lead {
-  std::size_t need = 0;
-  unsigned char lowest = 0x80;
-  unsigned char highest = 0xBF;
-};
-
-Lead leadOf(unsigned char lead) {
-  if (lead < 0x80) return {1};
-  if (lead >= 0xC2 && lead <= 0xDF) return {2};
-  if (lead == 0xE0) return {3, 0xA0, 0xBF};
-  if (lead == 0xED) return {3, 0x80, 0x9F};
-  if (lead >= 0xE1 && lead <= 0xEF) return {3};
-  if (lead == 0xF0) return {4, 0x90, 0xBF};
-  if (lead == 0xF4) return {4, 0x80, 0x8F};
-  if (lead >= 0xF1 && lead <= 0xF3) return {4};
-  return {};
-}
-
-// The bytes of text[from..] that continue the sequence led by text[from]
-// correctly; equal to the lead's need for a whole character.
-std::size_t wellFormedBytes(std::string_view text, std::size_t from, const Lead& lead) {
-  std::size_t good = 1;
-  while (good < lead.need && from + good < text.size()) {
-    const unsigned char byte = at(text, from + good);
-    const bool fits =
-        good == 1 ? byte >= lead.lowest && byte <= lead.highest : byte >= 0x80 && byte <= 0xBF;
-    if (!fits) break;
-    ++good;
-  }
-  return good;
-}
-
-void appendCodePoint(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // One conversion from a named character set to UTF-8.
@@ -344,16 +293,16 @@ class CompoundTextDecoder {
         return;
       case Charset::JisRoman:
         if (low == 0x5C) {
-          appendCodePoint(out_, 0xA5);
+          utf8::appendCodePoint(out_, 0xA5);
         } else if (low == 0x7E) {
-          appendCodePoint(out_, 0x203E);
+          utf8::appendCodePoint(out_, 0x203E);
         } else {
           out_ += static_cast<char>(low);
         }
         return;
       case Charset::JisKatakana:
         if (low <= 0x5F) {
-          appendCodePoint(out_, 0xFF61 + (low - 0x21));
+          utf8::appendCodePoint(out_, 0xFF61 + (low - 0x21));
         } else {
           out_ += kReplacement;
         }
@@ -382,20 +331,20 @@ class CompoundTextDecoder {
 }  // namespace
 
 std::string utf8FromUtf8(std::string_view bytes, bool cut) {
+  // Nearly every title is well formed: one copy, not one append a character.
+  if (utf8::isValid(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
-    const Lead lead = leadOf(at(bytes, i));
-    const std::size_t good = lead.need == 0 ? 0 : wellFormedBytes(bytes, i, lead);
-    if (lead.need != 0 && good == lead.need) {
-      out.append(bytes.substr(i, good));
-      i += good;
-    } else if (cut && lead.need != 0 && i + good == bytes.size()) {
+    const utf8::Sequence sequence = utf8::sequenceAt(bytes, i);
+    if (sequence.form == utf8::Sequence::Whole) {
+      out.append(bytes.substr(i, sequence.length));
+    } else if (cut && sequence.form == utf8::Sequence::Incomplete) {
       break;  // the start of a character the reader cut off
     } else {
       out += kReplacement;
-      i += good == 0 ? 1 : good;
     }
+    i += sequence.length;
   }
   return out;
 }
@@ -403,7 +352,7 @@ std::string utf8FromUtf8(std::string_view bytes, bool cut) {
 std::string utf8FromLatin1(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char c : bytes) appendCodePoint(out, static_cast<unsigned char>(c));
+  for (const char c : bytes) utf8::appendCodePoint(out, static_cast<unsigned char>(c));
   return out;
 }
 

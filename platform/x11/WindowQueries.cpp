@@ -22,31 +22,45 @@ bool wasCut(const xcb_get_property_reply_t* r) {
 
 }  // namespace
 
-TitleQuery::TitleQuery(XcbConnection& connection, xcb_window_t window)
-    : netWmName_(connection.get(),
-                 xcb_get_property(connection.get(), 0, window, connection.ewmh()._NET_WM_NAME,
-                                  connection.ewmh().UTF8_STRING, 0, kTitleLongs)),
-      wmName_(connection.get(), xcb_get_property(connection.get(), 0, window, XCB_ATOM_WM_NAME,
-                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, kTitleLongs)) {}
+PendingProperty requestNetWmName(XcbConnection& connection, xcb_window_t window) {
+  return {connection.get(),
+          xcb_get_property(connection.get(), 0, window, connection.ewmh()._NET_WM_NAME,
+                           connection.ewmh().UTF8_STRING, 0, kTitleLongs)};
+}
 
-std::string TitleQuery::collect(XcbConnection& connection) {
-  const auto netWmName = netWmName_.get();
-  const auto wmName = wmName_.get();
+PendingProperty requestWmName(XcbConnection& connection, xcb_window_t window) {
+  return {connection.get(), xcb_get_property(connection.get(), 0, window, XCB_ATOM_WM_NAME,
+                                             XCB_GET_PROPERTY_TYPE_ANY, 0, kTitleLongs)};
+}
 
+std::string titleFromNetWmName(const xcb_get_property_reply_t* reply) {
   // _NET_WM_NAME of another type comes back empty, and is no title.
-  const std::string_view utf8 = bytesOf(netWmName.get());
-  if (!utf8.empty()) return utf8FromUtf8(utf8, wasCut(netWmName.get()));
+  const std::string_view utf8 = bytesOf(reply);
+  return utf8.empty() ? std::string() : utf8FromUtf8(utf8, wasCut(reply));
+}
 
-  const std::string_view bytes = bytesOf(wmName.get());
+std::string titleFromWmName(XcbConnection& connection, const xcb_get_property_reply_t* reply) {
+  const std::string_view bytes = bytesOf(reply);
   if (bytes.empty()) return {};
-  const bool cut = wasCut(wmName.get());
-  if (wmName->type == XCB_ATOM_STRING) return utf8FromLatin1(bytes);
-  if (wmName->type == connection.COMPOUND_TEXT) return utf8FromCompoundText(bytes, cut);
-  if (wmName->type == connection.ewmh().UTF8_STRING) return utf8FromUtf8(bytes, cut);
+  const bool cut = wasCut(reply);
+  if (reply->type == XCB_ATOM_STRING) return utf8FromLatin1(bytes);
+  if (reply->type == connection.COMPOUND_TEXT) return utf8FromCompoundText(bytes, cut);
+  if (reply->type == connection.ewmh().UTF8_STRING) return utf8FromUtf8(bytes, cut);
   // Some clients label their text with a type of their own: take it as UTF-8
   // when it reads as such, else as Latin-1.
   const std::string asUtf8 = utf8FromUtf8(bytes, cut);
   return asUtf8.find("\xEF\xBF\xBD") == std::string::npos ? asUtf8 : utf8FromLatin1(bytes);
+}
+
+TitleQuery::TitleQuery(XcbConnection& connection, xcb_window_t window)
+    : netWmName_(requestNetWmName(connection, window)),
+      wmName_(requestWmName(connection, window)) {}
+
+std::string TitleQuery::collect(XcbConnection& connection) {
+  const auto netWmName = netWmName_.get();
+  const auto wmName = wmName_.get();
+  std::string title = titleFromNetWmName(netWmName.get());
+  return title.empty() ? titleFromWmName(connection, wmName.get()) : title;
 }
 
 RectQuery::RectQuery(XcbConnection& connection, xcb_window_t window)

@@ -8,10 +8,21 @@
 #include "platform/DesktopWindows.h"
 #include "platform/x11/XcbConnection.h"
 
-// Reading one window's title and rectangle in two halves, so that a survey can
+// Reading windows' titles and rectangles in two halves, so that a survey can
 // queue the requests for every window before it waits for the first reply.
 namespace vantorix::x11 {
 
+// _NET_WM_NAME, the title most clients set. The reply is nullptr when the
+// window has gone.
+PendingProperty requestNetWmName(XcbConnection& connection, xcb_window_t window);
+// WM_NAME, the older title, for clients that set no _NET_WM_NAME.
+PendingProperty requestWmName(XcbConnection& connection, xcb_window_t window);
+
+// The titles in those replies as UTF-8; empty when there is none.
+std::string titleFromNetWmName(const xcb_get_property_reply_t* reply);
+std::string titleFromWmName(XcbConnection& connection, const xcb_get_property_reply_t* reply);
+
+// One window's title: both properties asked at once.
 class TitleQuery {
  public:
   // Queues the requests; they go out with the connection's next batch.

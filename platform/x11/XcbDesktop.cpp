@@ -45,7 +45,9 @@ XcbDesktop::Opened XcbDesktop::open(const char* displayName) {
 }
 
 XcbDesktop::XcbDesktop(std::unique_ptr<XcbConnection> connection)
-    : connection_(std::move(connection)), managerCheck_(std::make_unique<WindowManagerCheck>()) {}
+    : connection_(std::move(connection)),
+      managerCheck_(std::make_unique<WindowManagerCheck>()),
+      topLevels_(std::make_unique<TopLevelWindows>()) {}
 
 XcbDesktop::~XcbDesktop() = default;
 
@@ -57,15 +59,15 @@ bool XcbDesktop::connected() const {
   return !connection_->broken();
 }
 
-void XcbDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit) {
-  std::vector<xcb_window_t> windows;
+void XcbDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit,
+                             const std::function<bool(std::string_view title)>& wantsRect) {
   std::optional<SurveyCache> cache;
   {
     const SigpipeShield shield;
     connection_->drainEvents();
-    windows = topLevelWindows(*connection_, *managerCheck_);
+    const std::vector<xcb_window_t> windows = topLevels_->read(*connection_, *managerCheck_);
     if (windows.empty()) return;
-    cache.emplace(*connection_, windows);
+    cache.emplace(*connection_, windows, wantsRect);
   }
 
   // A visit that enumerates again gets its own batch, and ours back after.
@@ -75,10 +77,8 @@ void XcbDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit) {
     ~Serve() { slot = outer; }
   } serve{survey_, std::exchange(survey_, &*cache)};
 
-  for (const xcb_window_t window : windows) {
-    const SurveyCache::Entry* entry = cache->find(window);
-    // A window that closed before its batch was read is no longer on the desktop.
-    if (!entry || !entry->rect) continue;
+  // A window that closed before its batch was read is no longer on the desktop.
+  for (const xcb_window_t window : cache->windows()) {
     if (!visit(static_cast<WindowHandle>(window))) break;
   }
 }
@@ -99,7 +99,8 @@ std::string XcbDesktop::windowText(WindowHandle window) {
 std::optional<WindowRect> XcbDesktop::windowRect(WindowHandle window) {
   if (!isWindowId(window)) return std::nullopt;
   if (survey_) {
-    if (const SurveyCache::Entry* entry = survey_->find(idOf(window))) return entry->rect;
+    const SurveyCache::Entry* entry = survey_->find(idOf(window));
+    if (entry && entry->rectRead) return entry->rect;
   }
   if (connection_->broken()) return std::nullopt;
   const SigpipeShield shield;
@@ -109,9 +110,8 @@ std::optional<WindowRect> XcbDesktop::windowRect(WindowHandle window) {
   return query.collect();
 }
 
-bool XcbDesktop::postMessage(WindowHandle window, std::uint32_t message, std::int32_t,
-                             std::int32_t) {
-  if (message != WM_CLOSE || !isWindowId(window) || connection_->broken()) return false;
+bool XcbDesktop::requestClose(WindowHandle window) {
+  if (!isWindowId(window) || connection_->broken()) return false;
   const SigpipeShield shield;
   connection_->drainEvents();
   xcb_connection_t* c = connection_->get();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/DesktopWindows.h"
 
@@ -12,6 +13,7 @@ namespace vantorix::x11 {
 
 class XcbConnection;
 class WindowManagerCheck;
+class TopLevelWindows;
 class SurveyCache;
 
 // The desktop's top-level windows on an X display, through a connection of
@@ -19,10 +21,15 @@ class SurveyCache;
 // Window handles are X window ids, which fit in 29 bits.
 //
 // A survey (enumWindows, and windowText and windowRect for the windows it
-// visits) costs a fixed handful of round trips whatever the number of
-// windows: enumWindows reads the titles and rectangles of all of them in one
-// batch before the first visit, and serves those two calls from that batch
-// while the visit runs. Outside a visit each call asks the server afresh.
+// visits) costs three round trips at most whatever the number of windows:
+// the list of windows; the title of every one; then, only when some title
+// wants a rectangle or some window has no _NET_WM_NAME, those rectangles and
+// the older titles. The first survey, one after a window manager starts or
+// stops, and one whose manager lists more windows than are surveyed pay one
+// or two more for the list. enumWindows reads all of it before the first visit, and
+// serves those two calls from it while the visit runs; a rectangle the hint
+// left out costs a round trip of its own. Outside a visit each call asks the
+// server afresh.
 //
 // Windows that vanish mid-survey and a server that goes away are expected:
 // their errors are swallowed, never printed, and show as an empty title, no
@@ -44,19 +51,19 @@ class XcbDesktop final : public DesktopWindows {
   // so mapped and minimised windows, not withdrawn ones); without one, every
   // child of the root; under a manager that frames windows without EWMH, the
   // client inside each frame. Nothing when the server has gone.
-  void enumWindows(const std::function<bool(WindowHandle)>& visit) override;
+  // At most TopLevelWindows::kMaxWindows windows, the topmost.
+  void enumWindows(const std::function<bool(WindowHandle)>& visit,
+                   const std::function<bool(std::string_view title)>& wantsRect) override;
   // _NET_WM_NAME, else WM_NAME (Latin-1, COMPOUND_TEXT or UTF-8), as valid
   // UTF-8; at most about 1 KiB of it is read.
   std::string windowText(WindowHandle window) override;
   // The client area in root coordinates, without the manager's frame.
   std::optional<WindowRect> windowRect(WindowHandle window) override;
-  // WM_CLOSE only, and only as the polite ICCCM request: WM_DELETE_WINDOW
-  // sent to a window that lists it in WM_PROTOCOLS. False for any other
-  // window (nothing is sent: closing it by force would also close every
-  // other window of its client), for a window that has gone and for any
-  // other message.
-  bool postMessage(WindowHandle window, std::uint32_t message, std::int32_t wParam,
-                   std::int32_t lParam) override;
+  // Only the polite ICCCM request: WM_DELETE_WINDOW sent to a window that
+  // lists it in WM_PROTOCOLS. False for any other window (nothing is sent:
+  // closing it by force would also close every other window of its client)
+  // and for a window that has gone.
+  bool requestClose(WindowHandle window) override;
   // Puts _NET_WM_STATE_ABOVE on the window (asking the EWMH manager when the
   // window is managed, and in the property for when it is mapped later) and
   // raises it within its layer; without an EWMH manager, raises it above
@@ -75,6 +82,7 @@ class XcbDesktop final : public DesktopWindows {
 
   std::unique_ptr<XcbConnection> connection_;
   std::unique_ptr<WindowManagerCheck> managerCheck_;
+  std::unique_ptr<TopLevelWindows> topLevels_;
   // The batch of the enumeration whose visit is running, if any.
   const SurveyCache* survey_ = nullptr;
 };

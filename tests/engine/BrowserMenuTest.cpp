@@ -40,7 +40,7 @@ TEST_F(BrowserMenu, AWindowGoneFromTheSurveyIsStillAskedToCloseButNotLearned) {
   desktop.close(gone);
   tick();  // the survey no longer has it; the entry is hidden but still chosen
   entry->click();
-  EXPECT_EQ(desktop.postedTo(gone).size(), 1u);
+  EXPECT_EQ(desktop.closeRequestsTo(gone).size(), 1u);
   EXPECT_TRUE(app.main.lstKill.items().empty());
   EXPECT_EQ(sound.played.size(), 1u);
 }

@@ -44,11 +44,7 @@ class EngineFixture : public ::testing::Test, protected SimServices {
   void tick(int seconds = 1) { clock.advance(1000 * seconds); }
 
   int closeRequests(WindowHandle window) const {
-    int count = 0;
-    for (const auto& message : desktop.postedTo(window)) {
-      if (message.message == WM_CLOSE && message.wParam == 1 && message.lParam == 1) ++count;
-    }
-    return count;
+    return static_cast<int>(desktop.closeRequestsTo(window).size());
   }
 
   // The live marker over a window, or nullptr.

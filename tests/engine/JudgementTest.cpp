@@ -183,7 +183,7 @@ TEST_F(Judgement, NoTitleSizeOrFieldTextCrashesTheTick) {
   }
   app.main.chkToutes.setValue(1);
   tick(30);
-  EXPECT_GT(desktop.posted().size(), 0u);
+  EXPECT_GT(desktop.closeRequests().size(), 0u);
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ TEST_F(Marker, AWindowGoneBeforeTheShotIsStillShotAtAndCountedButNotLearned) {
   const auto [window, marker] = marked("Partie");
   desktop.close(window);
   tick(5);
-  ASSERT_EQ(desktop.postedTo(window).size(), 1u);
-  EXPECT_FALSE(desktop.postedTo(window).front().delivered);
+  ASSERT_EQ(desktop.closeRequestsTo(window).size(), 1u);
+  EXPECT_FALSE(desktop.closeRequestsTo(window).front().delivered);
   EXPECT_EQ(app.vars.nHits, 1);
   EXPECT_EQ(sound.played.size(), 1u);
   EXPECT_TRUE(app.main.lstKill.items().empty());

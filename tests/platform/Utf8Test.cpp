@@ -25,6 +25,11 @@ TEST(Utf8, ContainsIgnoringCaseAndEmptyNeedleAlwaysFound) {
   EXPECT_TRUE(containsNoCase("Pub - MICROSOFT Internet", "- microsoft internet"));
   EXPECT_TRUE(containsNoCase("anything", ""));
   EXPECT_FALSE(containsNoCase("Pub Microsoft", "- Microsoft"));
+  // ASCII needles among accented, non-Latin and malformed text.
+  EXPECT_TRUE(containsNoCase("Été \xff - MICROSOFT é", "- microsoft"));
+  EXPECT_TRUE(containsNoCase("ÉTÉ", "été"));
+  EXPECT_FALSE(containsNoCase("- Micrösoft", "- microsoft"));
+  EXPECT_FALSE(containsNoCase("Pub - Micro", "- microsoft"));
 }
 
 TEST(Utf8, TruncatesByCharactersNeverCuttingOneInTwo) {
@@ -55,8 +60,20 @@ TEST(Utf8, TrimsSpacesOnly) {
   EXPECT_EQ(trimBlanks("    "), "");
 }
 
+TEST(Utf8, FourByteCharactersCountAsOne) {
+  EXPECT_EQ(length("a😀b"), 3u);
+  EXPECT_EQ(truncateChars("😀😀x", 1), "😀");
+  EXPECT_EQ(truncateChars("a\xF0\x9F\x98", 2), "a\xF0");  // cut off: bytes of their own
+  std::string out;
+  for (const char32_t cp : {U'A', U'é', U'€', U'😀', char32_t{0xD800}, char32_t{0x110000}}) {
+    appendCodePoint(out, cp);
+  }
+  EXPECT_EQ(out, "Aé€😀\uFFFD\uFFFD");
+}
+
 TEST(Utf8, ValidatesSequences) {
-  EXPECT_TRUE(isValid("Fenêtre €"));
+  EXPECT_TRUE(isValid("Fenêtre € 😀"));
+  EXPECT_FALSE(isValid("\xF0\x9F\x98"));  // a four-byte character cut short
   EXPECT_FALSE(isValid("caf\xe9"));       // Windows-1252 é
   EXPECT_FALSE(isValid("\xed\xa0\x80"));  // a surrogate
   EXPECT_FALSE(isValid("\xc0\xaf"));      // overlong

@@ -24,6 +24,8 @@ TEST(TitleText, Utf8KeepsWellFormedTextAndReplacesEveryMalformedSequence) {
       {"sequence broken by ASCII", "a\xE6\x97z", false, "a" + kFffd + "z"},
       {"incomplete at the end", "ab\xE6\x97", false, "ab" + kFffd},
       {"incomplete at the end of a cut read", "ab\xE6\x97", true, "ab"},
+      {"four-byte character cut by the read", "ab\xF0\x9F\x98", true, "ab"},
+      {"four-byte character broken", "ab\xF0\x9F\x98z", false, "ab" + kFffd + "z"},
       {"malformed at the end of a cut read", "ab\xE6z", true, "ab" + kFffd + "z"},
       {"NUL kept for the survey to drop", std::string("a\0b", 3), false, std::string("a\0b", 3)},
   };

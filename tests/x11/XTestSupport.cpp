@@ -21,10 +21,12 @@ namespace vantorix::x11::test {
 
 std::vector<Seen> surveyAll(XcbDesktop& desktop) {
   std::vector<Seen> seen;
-  desktop.enumWindows([&](WindowHandle handle) {
-    seen.push_back({handle, desktop.windowText(handle), desktop.windowRect(handle)});
-    return true;
-  });
+  desktop.enumWindows(
+      [&](WindowHandle handle) {
+        seen.push_back({handle, desktop.windowText(handle), desktop.windowRect(handle)});
+        return true;
+      },
+      [](std::string_view) { return true; });
   return seen;
 }
 
@@ -45,6 +47,24 @@ std::optional<Seen> find(const std::vector<Seen>& seen, xcb_window_t window) {
     if (static_cast<xcb_window_t>(s.handle) == window) return s;
   }
   return std::nullopt;
+}
+
+StderrCapture::StderrCapture() : file_(std::tmpfile()), saved_(dup(2)) {
+  std::fflush(stderr);
+  dup2(fileno(file_), 2);
+}
+
+std::string StderrCapture::release() {
+  if (saved_ < 0) return {};
+  std::fflush(stderr);
+  dup2(saved_, 2);
+  close(saved_);
+  saved_ = -1;
+  std::string text;
+  std::rewind(file_);
+  for (int c; (c = std::fgetc(file_)) != EOF;) text += static_cast<char>(c);
+  std::fclose(file_);
+  return text;
 }
 
 Child::Child(const std::vector<std::string>& argv, bool quietStderr) {

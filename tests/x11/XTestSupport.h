@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,6 +68,21 @@ class FakePopup {
  private:
   Child child_;
   xcb_window_t window_ = XCB_WINDOW_NONE;
+};
+
+// Everything the process writes on stderr while it lives.
+class StderrCapture {
+ public:
+  StderrCapture();
+  ~StderrCapture() { release(); }
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+  // Stops the capture and returns what was written; empty on a second call.
+  std::string release();
+
+ private:
+  std::FILE* file_;
+  int saved_;
 };
 
 // The test's own client of the display, to make and move windows.

@@ -33,32 +33,6 @@ std::string show(const Handles& handles) {
   return out.str();
 }
 
-// Everything the process writes on stderr while it lives.
-class StderrCapture {
- public:
-  StderrCapture() : file_(std::tmpfile()), saved_(dup(2)) {
-    std::fflush(stderr);
-    dup2(fileno(file_), 2);
-  }
-  ~StderrCapture() { release(); }
-  std::string release() {
-    if (saved_ < 0) return {};
-    std::fflush(stderr);
-    dup2(saved_, 2);
-    close(saved_);
-    saved_ = -1;
-    std::string text;
-    std::rewind(file_);
-    for (int c; (c = std::fgetc(file_)) != EOF;) text += static_cast<char>(c);
-    std::fclose(file_);
-    return text;
-  }
-
- private:
-  std::FILE* file_;
-  int saved_;
-};
-
 class XcbDesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -314,7 +288,7 @@ TEST_F(XcbDesktopTest, AWindowThatHasGoneHasNoTitleNoRectangleAndTakesNoRequest)
     SCOPED_TRACE(handle);
     EXPECT_EQ(desktop->windowText(handle), "");
     EXPECT_EQ(desktop->windowRect(handle), std::nullopt);
-    EXPECT_FALSE(desktop->postMessage(handle, WM_CLOSE, 1, 1));
+    EXPECT_FALSE(desktop->requestClose(handle));
     EXPECT_FALSE(desktop->setTopmostNoActivate(handle));
   }
   EXPECT_FALSE(find(surveyAll(*desktop), window));
@@ -340,7 +314,7 @@ TEST_F(XcbDesktopTest, CloseIsOnlyThePoliteRequestNeverAForcedOne) {
     FakePopup popup(args);
     const std::string id = std::to_string(popup.window());
 
-    EXPECT_EQ(desktop->postMessage(h(popup.window()), WM_CLOSE, 1, 1), c.requested);
+    EXPECT_EQ(desktop->requestClose(h(popup.window())), c.requested);
     if (c.requested) {
       EXPECT_EQ(popup.process().line(), "close-requested " + id);
     }
@@ -356,7 +330,6 @@ TEST_F(XcbDesktopTest, CloseIsOnlyThePoliteRequestNeverAForcedOne) {
       EXPECT_EQ(popup.process().line(0ms), std::nullopt);
     }
   }
-  EXPECT_FALSE(desktop->postMessage(h(x.root()), 0x12 /* WM_QUIT */, 0, 0));
 }
 
 TEST_F(XcbDesktopTest, OwnWindowIsKeptAboveOthersWithoutTakingTheFocus) {
@@ -500,7 +473,7 @@ TEST(XcbDesktopServerGone, AServerThatWentAwayLeavesAnEmptyDesktopAndNoCrash) {
     EXPECT_TRUE(surveyAll(desktop).empty());
     EXPECT_EQ(desktop.windowText(h(window)), "");
     EXPECT_EQ(desktop.windowRect(h(window)), std::nullopt);
-    EXPECT_FALSE(desktop.postMessage(h(window), WM_CLOSE, 1, 1));
+    EXPECT_FALSE(desktop.requestClose(h(window)));
     EXPECT_FALSE(desktop.setTopmostNoActivate(h(window)));
   }
   EXPECT_FALSE(desktop.connected());
