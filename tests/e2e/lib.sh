@@ -6,8 +6,10 @@ set -uo pipefail
 : "${VANTORIX_BUILD:?VANTORIX_BUILD must name the build folder}"
 readonly BROWSER=" - Microsoft Internet Explorer"
 readonly FAKE_POPUP="$VANTORIX_BUILD/fake_popup"
-# Qt's and the X libraries' own allocations at exit are not ours to report.
-export ASAN_OPTIONS=detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+# Leaks are reported, but for the few of the libraries under the program named
+# in lsan.supp, which are matched on full stacks.
+export ASAN_OPTIONS=fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 export QT_QPA_PLATFORM=xcb
 
 # The program runs from a folder of its own, which also holds its lists.
