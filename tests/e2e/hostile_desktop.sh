@@ -7,6 +7,9 @@
 # The storm lasts 15 s; VANTORIX_LONG=1 makes it a minute. The figures go to
 # standard output (and to $VANTORIX_HOSTILE_REPORT when set).
 source "$(dirname "$0")/lib.sh"
+# The sanitizer's quarantine of freed blocks (256 MB) would grow the resident
+# size by itself for minutes; the other tests keep it for use after free.
+export ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=0
 
 HOSTILE=$VANTORIX_BUILD/hostile_client
 seconds=15
@@ -37,7 +40,7 @@ kill -0 "$QPID" 2>/dev/null || fail "Quellar died during the storm"
 
 summary=$(grep '^stormed' "$PROGRAM_DIR/hostile.log") || fail "no summary from the hostile client"
 grep -q '^unshot' "$PROGRAM_DIR/hostile.log" && fail "a known pop-up was not shot within 5 s"
-read -r _ stormed _ probes _ shot _ median _ p95 _ worst <<<"$summary"
+read -r _ stormed _ probes _ shot _ median _ p95 _ worst _ apart apart_max <<<"$summary"
 ((shot >= 3)) || fail "only $shot of $probes known pop-ups shot during the storm"
 
 rss_line="no sample after 10 s"
@@ -52,10 +55,13 @@ if ((${#samples[@]} > 0)); then
 fi
 quit_quellar
 lines=$(wc -l <"$PROGRAM_DIR/err.log")
-report="storm ${seconds} s: ${stormed} windows; known pop-up shot ${shot} of ${probes} times, map to close request median ${median} ms, p95 ${p95} ms, max ${worst} ms; ${rss_line}; ${lines} lines on standard error"
+report="storm ${seconds} s: ${stormed} windows; known pop-up shot ${shot} of ${probes} times, map to close request median ${median} ms, p95 ${p95} ms, max ${worst} ms; close requests ${apart} ms apart (median), ${apart_max} ms at most; ${rss_line}; ${lines} lines on standard error"
 echo "$report"
-[[ -n ${VANTORIX_HOSTILE_REPORT:-} ]] && echo "$report" >>"$VANTORIX_HOSTILE_REPORT"
+if [[ -n ${VANTORIX_HOSTILE_REPORT:-} ]]; then
+  echo "$report" >>"$VANTORIX_HOSTILE_REPORT"
+  sed 's/^/  stderr: /' "$PROGRAM_DIR/err.log" >>"$VANTORIX_HOSTILE_REPORT"
+fi
 ((lines <= 10)) || fail "$lines lines on standard error during the storm"
-# Memory: 5 % is the goal (reported above); a leak of the storm's size fails.
-((${#samples[@]} == 0 || high <= first * 3 / 2)) || fail "resident memory grew: $rss_line"
+# Memory: 5 % is the goal (reported above); twice that fails.
+((${#samples[@]} == 0 || high <= first * 11 / 10)) || fail "resident memory grew: $rss_line"
 echo PASS

@@ -11,7 +11,10 @@
 //   ready                 the odd windows are on the server
 //   shot <ms>             a probe was asked to close <ms> after its map
 //   unshot                a probe was not asked to close within 5 s
-//   stormed <n> probes <n> shot <n> median <ms> p95 <ms> max <ms>   at the end
+//   stormed <n> probes <n> shot <n> median <ms> p95 <ms> max <ms>
+//     apart <ms> <ms>     at the end: map to close request over the probes, and
+//                         the median and largest time between two close
+//                         requests (a tick's period plus its lateness)
 #include <poll.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_icccm.h>
@@ -177,13 +180,17 @@ struct Probe {
   std::optional<Clock::time_point> mappedAt;
 };
 
-void summary(long long stormed, int probes, std::vector<long long> shots) {
-  std::sort(shots.begin(), shots.end());
-  const auto at = [&](double q) {
-    return shots.empty() ? -1 : shots[static_cast<std::size_t>(q * double(shots.size() - 1))];
-  };
-  std::printf("stormed %lld probes %d shot %zu median %lld p95 %lld max %lld\n", stormed, probes,
-              shots.size(), at(0.5), at(0.95), at(1.0));
+long long quantile(std::vector<long long> values, double q) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(q * double(values.size() - 1))];
+}
+
+void summary(long long stormed, int probes, const std::vector<long long>& shots,
+             const std::vector<long long>& apart) {
+  std::printf("stormed %lld probes %d shot %zu median %lld p95 %lld max %lld apart %lld %lld\n",
+              stormed, probes, shots.size(), quantile(shots, 0.5), quantile(shots, 0.95),
+              quantile(shots, 1.0), quantile(apart, 0.5), quantile(apart, 1.0));
   std::fflush(stdout);
 }
 
@@ -222,6 +229,8 @@ int main(int argc, char** argv) {
   std::optional<Clock::time_point> nextProbe = start;
   int probes = 0;
   std::vector<long long> shots;
+  std::vector<long long> apart;
+  std::optional<Clock::time_point> lastShot;
 
   while (Clock::now() < end && !xcb_connection_has_error(c)) {
     const auto now = Clock::now();
@@ -261,11 +270,13 @@ int main(int argc, char** argv) {
         probe.mappedAt = Clock::now();
       } else if (probe.window && probe.mappedAt && x.isDeleteRequest(event, probe.window)) {
         shots.push_back(msSince(*probe.mappedAt));
+        if (lastShot) apart.push_back(msSince(*lastShot));
+        lastShot = Clock::now();
         std::printf("shot %lld\n", shots.back());
         std::fflush(stdout);
         x.destroy(probe.window);
         probe = {};
-        nextProbe = Clock::now() + std::chrono::milliseconds(300);
+        nextProbe = *lastShot + std::chrono::milliseconds(300);
       }
       std::free(event);
     }
@@ -275,6 +286,7 @@ int main(int argc, char** argv) {
       x.destroy(probe.window);
       probe = {};
       nextProbe = Clock::now();
+      lastShot.reset();
     }
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     poll(&fd, 1, 1);
@@ -286,7 +298,7 @@ int main(int argc, char** argv) {
   if (probe.window) x.destroy(probe.window);
   xcb_flush(c);
   const int rc = xcb_connection_has_error(c) ? 1 : 0;
-  summary(stormed, probes, shots);
+  summary(stormed, probes, shots, apart);
   xcb_disconnect(c);
   return rc;
 }
