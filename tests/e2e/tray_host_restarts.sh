@@ -15,15 +15,6 @@ stop_tray() {
   kill -TERM "$TRAYER_PID"
   wait "$TRAYER_PID" 2>/dev/null
 }
-# The program's icon in the tray: a small embedded window of its own.
-tray_icon() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE &&
-      echo "$w"
-  done
-}
-has_tray_icon() { [[ -n $(tray_icon) ]]; }
 no_tray_icon() { [[ -z $(tray_icon) ]]; }
 main_hidden() { ! is_viewable "$MAIN"; }
 
