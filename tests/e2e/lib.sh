@@ -7,9 +7,10 @@ set -uo pipefail
 readonly BROWSER=" - Microsoft Internet Explorer"
 readonly FAKE_POPUP="$VANTORIX_BUILD/fake_popup"
 # Leaks are reported, but for the few of the libraries under the program named
-# in lsan.supp, which are matched on full stacks.
+# in lsan.supp, which are matched on full stacks; what was let through is not
+# counted on standard error, which the tests read.
 export ASAN_OPTIONS=fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
-export LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 export QT_QPA_PLATFORM=xcb
 
 # The program runs from a folder of its own, which also holds its lists.

@@ -21,7 +21,7 @@ message_shown() {
 }
 # The lower zone is open once the window reaches below the lists' top.
 lists_shown() { (($(xwininfo -id "$MAIN" | awk '/Height:/ {print $2}') > 4590 / 15)); }
-# Each run starts from a kill list the shut-down must write back whole.
+# Each run starts from a kill list the shut-down must write again.
 start_with_list() {
   printf '468-60 Pub\r\n' >"$LISTS/Dadure.kil"
   start_quellar
@@ -32,8 +32,11 @@ list_menu() {
   click_twips "$MAIN" 1500 3500 3
   wait_for "the list's pop-up menu" 5 menu_open
 }
+# The list file is taken away while the program waits: only the save at the
+# end can bring it back.
 quit_and_check() {
   local what=$1
+  rm "$LISTS/Dadure.kil"
   quit_quellar
   file_is "$LISTS/Dadure.kil" '468-60 Pub\r\n'
   echo "ended during $what"
