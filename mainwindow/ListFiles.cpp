@@ -28,10 +28,10 @@ std::vector<std::string> loadList(Engine& app, const char* which, const std::str
 
 ListSave saveList(Engine& app, const char* which, const std::string& path,
                   const std::string& notWhole, const std::vector<std::string>& entries) {
-  if (!path.empty() && path == notWhole) return ListSave::Refused;
+  if (path.empty()) return ListSave::NoFile;
+  if (path == notWhole) return ListSave::Refused;
   if (writeListFile(app.svc.files, listFilePath(app, path), entries)) return ListSave::Saved;
-  std::fprintf(stderr, "Quellar: could not save the %s list to %s\n", which,
-               path.empty() ? "(no path)" : path.c_str());
+  std::fprintf(stderr, "Quellar: could not save the %s list to %s\n", which, path.c_str());
   return ListSave::Failed;
 }
 

@@ -18,8 +18,9 @@ void LoadLists(Engine& app);
 
 enum class ListSave {
   Saved,
+  NoFile,   // the list has no path: nothing to write
   Refused,  // the file did not load whole: writing would lose what was not read
-  Failed,   // no path, or the file could not be written; the old one is untouched
+  Failed,   // the file could not be written; the old one is untouched
 };
 
 // Write each view to its file, replacing the old file only once the new one is

@@ -80,10 +80,14 @@ int main(int argc, char** argv) {
     app.main.attachTrayIcon(std::make_unique<qt::TrayPresence>(std::move(tray)));
   }
 
-  // The end of the session and a stop request save everything as quitting does.
-  qt::QuitSignals quitSignals([&app] { app.main.unload(); });
+  // The end of the session and a stop request save everything as quitting
+  // does, once every loop has been left: a menu, a dialog or a message box
+  // may be open, and unloading the window inside its loop would pull the
+  // window from under the handler waiting there.
+  const auto leaveEveryLoop = [] { QCoreApplication::exit(0); };
+  qt::QuitSignals quitSignals(leaveEveryLoop);
   QObject::connect(&application, &QGuiApplication::commitDataRequest,
-                   [&app](QSessionManager&) { app.main.unload(); });
+                   [&](QSessionManager&) { leaveEveryLoop(); });
 
   app.main.load();
   const int status = QApplication::exec();

@@ -6,8 +6,11 @@ set -uo pipefail
 : "${VANTORIX_BUILD:?VANTORIX_BUILD must name the build folder}"
 readonly BROWSER=" - Microsoft Internet Explorer"
 readonly FAKE_POPUP="$VANTORIX_BUILD/fake_popup"
-# Qt's and the X libraries' own allocations at exit are not ours to report.
-export ASAN_OPTIONS=detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+# Leaks are reported, but for the few of the libraries under the program named
+# in lsan.supp, which are matched on full stacks; what was let through is not
+# counted on standard error, which the tests read.
+export ASAN_OPTIONS=fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 export QT_QPA_PLATFORM=xcb
 # The browser text starts as the default browser's; a browser the program does
 # not know keeps the design text these tests' pop-ups carry, whatever
@@ -132,3 +135,13 @@ file_is() {
   [[ -f $path ]] || fail "no file $path"
   cmp -s <(printf "$expected") "$path" || fail "$path holds $(od -c "$path" | head -n 5)"
 }
+
+# The program's icon in the tray: a small embedded window of its own.
+tray_icon() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE &&
+      echo "$w"
+  done
+}
+has_tray_icon() { [[ -n $(tray_icon) ]]; }

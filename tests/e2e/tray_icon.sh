@@ -6,15 +6,6 @@
 # the icon goes with it.
 source "$(dirname "$0")/lib.sh"
 
-# The program's icon in the tray: a small embedded window of its own.
-tray_icon() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE &&
-      echo "$w"
-  done
-}
-has_tray_icon() { [[ -n $(tray_icon) ]]; }
 click_icon() { xdotool mousemove --window "$ICON" 10 10 click "$@"; }
 # A pop-up menu is an override-redirect window of the program (as the tray
 # icon itself is).

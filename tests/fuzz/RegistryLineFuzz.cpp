@@ -8,12 +8,9 @@
 
 #include "platform/component/ComponentAbi.h"
 #include "platform/component/ComponentRegistry.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void check(bool condition) {
-  if (!condition) std::abort();
-}
 
 std::string formatted(const vantorix::component::RegisteredClass& entry) {
   std::string line(vxRegistryFormatLine(nullptr, 0, &entry.classId, entry.progId.c_str(),
@@ -31,20 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view line(reinterpret_cast<const char*>(data), size);
   const auto entry = ComponentRegistry::parseLine(line);
   VxRegistryClass raw{};
-  check(entry.has_value() == (vxRegistryParseLine(line.data(), line.size(), &raw) != 0));
+  FUZZ_CHECK(entry.has_value() == (vxRegistryParseLine(line.data(), line.size(), &raw) != 0));
   if (!entry) return 0;
 
-  check(vxRegistryLineNames(line.data(), line.size(), &entry->classId, "", 0));
-  check(vxRegistryLineNames(line.data(), line.size(), &entry->libraryId, entry->progId.data(),
-                            entry->progId.size()));
+  FUZZ_CHECK(vxRegistryLineNames(line.data(), line.size(), &entry->classId, "", 0));
+  FUZZ_CHECK(vxRegistryLineNames(line.data(), line.size(), &entry->libraryId, entry->progId.data(),
+                                 entry->progId.size()));
   // A path holding a NUL is refused above, so the C text carries all of it.
   const std::string written = formatted(*entry);
   const auto again = ComponentRegistry::parseLine(written);
-  check(again.has_value());
-  check(vxGuidEqual(&again->classId, &entry->classId));
-  check(vxGuidEqual(&again->libraryId, &entry->libraryId));
-  check(again->progId == entry->progId);
-  check(again->library == entry->library);
-  check(formatted(*again) == written);
+  FUZZ_CHECK(again.has_value());
+  FUZZ_CHECK(vxGuidEqual(&again->classId, &entry->classId));
+  FUZZ_CHECK(vxGuidEqual(&again->libraryId, &entry->libraryId));
+  FUZZ_CHECK(again->progId == entry->progId);
+  FUZZ_CHECK(again->library == entry->library);
+  FUZZ_CHECK(formatted(*again) == written);
   return 0;
 }

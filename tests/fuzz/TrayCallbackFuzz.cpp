@@ -14,15 +14,12 @@
 #include "platform/component/ControlInstance.h"
 #include "platform/component/HostSite.h"
 #include "platform/component/TrayAreaClass.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "trayctl/KestrineTestHooks.h"
 
 namespace {
 
 using namespace vantorix::component;
-
-void check(bool condition) {
-  if (!condition) std::abort();
-}
 
 struct Event {
   VxDispId id;
@@ -33,19 +30,19 @@ struct Event {
 struct Harness {
   Harness() {
     char folder[] = "/tmp/vantorix-fuzz-XXXXXX";
-    check(::mkdtemp(folder) != nullptr);
+    FUZZ_CHECK(::mkdtemp(folder) != nullptr);
     runtime = std::make_unique<ComponentRuntime>(std::string(folder) + "/components.reg");
     std::string reason;
     module = runtime->load(KESTRINE_LIBRARY, reason);
-    check(module != nullptr);
+    FUZZ_CHECK(module != nullptr);
     void* handle = ::dlopen(KESTRINE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-    check(handle != nullptr);
+    FUZZ_CHECK(handle != nullptr);
     auto setShell =
         reinterpret_cast<KestrineTestSetShellFn>(::dlsym(handle, KESTRINE_TEST_SET_SHELL_SYMBOL));
     send = reinterpret_cast<KestrineTestSendMessageFn>(
         ::dlsym(handle, KESTRINE_TEST_SEND_MESSAGE_SYMBOL));
     ::dlclose(handle);
-    check(setShell != nullptr && send != nullptr);
+    FUZZ_CHECK(setShell != nullptr && send != nullptr);
     // The shell takes every call, so the icon counts as shown.
     setShell(
         [](void*, std::uint32_t, const std::uint8_t* record) -> std::int32_t {
@@ -53,14 +50,14 @@ struct Harness {
           return 1;
         },
         nullptr);
-    check(runtime->registerLibrary(KESTRINE_LIBRARY, reason));
+    FUZZ_CHECK(runtime->registerLibrary(KESTRINE_LIBRARY, reason));
     site = HostSite::create();
     siteRef = VxRef<VxControlSite>::adopt(site->iface());
     ControlRequest request;
     request.classIdOrProgId = TrayAreaClass::kProgId;
     request.site = site->iface();
     control = runtime->createControl(request, reason);
-    check(control != nullptr);
+    FUZZ_CHECK(control != nullptr);
     sink = VxRef<VxDispatch>::adopt(
         EventSink::create([this](VxDispId id, VxVariant* args, std::uint32_t count) {
           int button = 0;
@@ -69,7 +66,7 @@ struct Harness {
         })->iface());
     control->advise(TrayAreaClass::kEventsIid, sink.get());
     control->let(TrayAreaClass::kVisible, Variant::boolean(true));
-    check(lastHandle != 0);
+    FUZZ_CHECK(lastHandle != 0);
   }
 
   static inline std::uint32_t lastHandle = 0;
@@ -132,21 +129,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   harness.send(Harness::lastHandle, message, wParam, lParam);
 
-  check(harness.events.size() <= 1);
-  if (message != 0x200) check(harness.events.empty());
+  FUZZ_CHECK(harness.events.size() <= 1);
+  if (message != 0x200) FUZZ_CHECK(harness.events.empty());
   for (const Event& event : harness.events) {
     const bool buttoned =
         event.id == TrayAreaClass::kMouseDown || event.id == TrayAreaClass::kMouseUp;
-    check(buttoned ? (event.button == 1 || event.button == 2) : event.button == 0);
+    FUZZ_CHECK(buttoned ? (event.button == 1 || event.button == 2) : event.button == 0);
   }
   if (message == 0x200 && twips == 15.0f) {
     const int x = static_cast<std::int16_t>(static_cast<std::uint32_t>(lParam) & 0xFFFF);
     Event want{};
     if (expected(x, want)) {
-      check(harness.events.size() == 1);
-      check(harness.events[0].id == want.id && harness.events[0].button == want.button);
+      FUZZ_CHECK(harness.events.size() == 1);
+      FUZZ_CHECK(harness.events[0].id == want.id && harness.events[0].button == want.button);
     } else {
-      check(harness.events.empty());
+      FUZZ_CHECK(harness.events.empty());
     }
   }
   return 0;

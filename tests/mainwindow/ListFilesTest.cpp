@@ -1,10 +1,11 @@
 #include "mainwindow/ListFiles.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ class ListFilesOnDisk : public EngineFixture {
   }
   static std::string get(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
   }
 
   std::string folder;
@@ -114,6 +117,35 @@ TEST_F(ListFilesOnDisk, MissingFilesAndFoldersInPlaceOfFilesLeaveTheListsAlone) 
   EXPECT_TRUE(fs::is_directory(folder));
 }
 
+// A pipe where a list should be: opened plainly, the load would wait for a
+// writer for ever; replaced at the save, whatever feeds it would be cut off.
+TEST_F(ListFilesOnDisk, AFifoInPlaceOfAListNeitherHangsTheLoadNorIsReplaced) {
+  ASSERT_EQ(::mkfifo(disk.vars.sKillFile.c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  LoadLists(disk);
+  EXPECT_TRUE(disk.main.lstKill.items().empty());
+  disk.main.lstKill.addItem("300-200 Offre");
+  SaveLists(disk);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("could not save the kill list to " + disk.vars.sKillFile), std::string::npos)
+      << said;
+  EXPECT_TRUE(fs::is_fifo(disk.vars.sKillFile));
+}
+
+TEST_F(ListFilesOnDisk, AHundredMegabyteListLoadsWholeAndSavesBackByteForByte) {
+  std::string line(1000, 'x');
+  line += "\r\n";
+  std::string bytes;
+  bytes.reserve(100 * line.size() * 1000);
+  for (int i = 0; i < 100 * 1000; ++i) bytes += line;
+  put(disk.vars.sKillFile, bytes);
+  LoadLists(disk);
+  EXPECT_EQ(disk.main.lstKill.listCount(), 100 * 1000);
+  disk.main.lstKill.addItem("300-200 Offre");
+  SaveLists(disk);
+  EXPECT_EQ(get(disk.vars.sKillFile), bytes + "300-200 Offre\r\n");
+}
+
 // Failures a disk can produce, in memory.
 class ListFilesInMemory : public EngineFixture {};
 
@@ -133,6 +165,35 @@ TEST_F(ListFilesInMemory, AFileThatCannotBeWrittenKeepsItsOldVersionWhole) {
   app.main.lstDont.addItem("more");
   SaveLists(app);
   EXPECT_EQ(files.file("/lists/VezAr.nml"), "new too\r\n");
+}
+
+// Each way a save can fail keeps the old file whole and is said.
+TEST_F(ListFilesInMemory, AFailedSaveLeavesTheOldFileAndIsSaidOnStandardError) {
+  struct Case {
+    const char* what;
+    std::string path;
+    void (*breakDisk)(sim::MemoryFileSystem&);
+  };
+  const Case cases[] = {
+      {"full disk", "/lists/Dadure.kil", [](sim::MemoryFileSystem& f) { f.setFreeSpace(0); }},
+      {"read-only folder", "/lists/Dadure.kil",
+       [](sim::MemoryFileSystem& f) { f.makeReadOnlyFolder("/lists"); }},
+      {"missing folder", "/gone/Dadure.kil", [](sim::MemoryFileSystem&) {}},
+  };
+  for (const Case& c : cases) {
+    sim::MemoryFileSystem disk;
+    disk.addFile("/lists/Dadure.kil", "old\r\n");
+    c.breakDisk(disk);
+    Quellar broken{Services{desktop, sound, toolkit, disk, settings, info, chooser}};
+    broken.vars.sKillFile = c.path;
+    broken.main.lstKill.addItem("new");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveKillList(broken), ListSave::Failed) << c.what;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not save the kill list to " + c.path), std::string::npos)
+        << c.what << ": " << said;
+    EXPECT_EQ(disk.file("/lists/Dadure.kil"), "old\r\n") << c.what;
+  }
 }
 
 TEST_F(ListFilesInMemory, AReadFailingPartWayKeepsTheLinesReadSoFar) {

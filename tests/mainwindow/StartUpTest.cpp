@@ -197,6 +197,30 @@ TEST_F(StartUp, WhatIsLearnedReachesTheDiskWithinASecondWithoutAQuit) {
   EXPECT_EQ(stored("CONST", "WAIT"), "7");
 }
 
+// A full disk at the quit: the files the last saves wrote stay whole, and the
+// user is told that the lists and the settings could not be saved.
+TEST_F(StartUp, AFullDiskAtTheQuitKeepsTheLastFilesWholeAndSaysSo) {
+  auto run = restart();
+  browser("Offre", 300, 200);
+  tick(7);  // shot, learned and saved
+  const std::string listPath = info.dataHome() + "/Vantorix/Dadure.kil";
+  const auto list = files.file(listPath);
+  const auto ini = files.file(store.pathFor("Vantorix"));
+  ASSERT_EQ(list, "300-200 Offre\r\n");
+  ASSERT_TRUE(ini);
+
+  run->main.lstKill.addItem("468-60 Pub");
+  run->main.txtWait.setText("9");
+  files.setFreeSpace(0);
+  testing::internal::CaptureStderr();
+  run->main.unload();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("could not save the kill list to " + listPath), std::string::npos) << said;
+  EXPECT_NE(said.find("could not save the settings"), std::string::npos) << said;
+  EXPECT_EQ(files.file(listPath), list);
+  EXPECT_EQ(files.file(store.pathFor("Vantorix")), ini);
+}
+
 TEST_F(StartUp, StoredTextThatIsNoNumberGivesTheFirstRunValues) {
   restart()->main.unload();
   store.write("Vantorix", "CONST", "WAIT", "abc");
