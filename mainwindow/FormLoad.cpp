@@ -37,6 +37,9 @@ void firstRun(Quellar& app, const DefaultFolders& folders) {
   app.vars.sWavFile = read(app, kWav, folders);
   // The About window reads INIT itself and must still see the first run.
   ShowAboutModal(app);
+  // Quitting from the tray while it was open ended the program: the first
+  // run is due again at the next start.
+  if (!app.main.loaded()) return;
   writeFirstRunValue(app.svc.settings, app.svc.appInfo, kInit, folders);
 }
 
@@ -57,7 +60,10 @@ void Form_Load(Quellar& app) {
 
   FindIEwindows(app);
 
-  if (read(app, kInit, folders) == "0") firstRun(app, folders);
+  if (read(app, kInit, folders) == "0") {
+    firstRun(app, folders);
+    if (!main.loaded()) return;
+  }
 
   vars.nWait = readNumber(app, kWait, folders);
   main.txtWait.setText(std::to_string(vars.nWait));
@@ -86,6 +92,7 @@ void Form_Load(Quellar& app) {
   app.svc.toolkit.loop().doEvents();
   Translate(app.svc.files, vars.sLngFile, main, vars.sLngFile);
   FillLangMenu(app);
+  app.started = true;
 }
 
 }  // namespace vantorix

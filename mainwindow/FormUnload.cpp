@@ -21,12 +21,17 @@ void Form_Unload(Quellar& app) {
   // below must not judge windows and mark new ones meanwhile.
   main.tmrKiller.setEnabled(false);
   for (const auto& marker : app.markers()) marker->unload();
+  // The About window's caller waits for it to close; closing it here lets
+  // that wait end, so the program can end with no window of its own open.
+  if (app.about) app.about->unload();
 
   main.hide();
   app.svc.toolkit.loop().doEvents();
   SndPlay(app);
-  SaveLists(app);
-  SaveSettings(app);
+  if (app.started) {
+    SaveLists(app);
+    SaveSettings(app);
+  }
   main.tiKil().setVisible(false);
   // The shot sound plays on meanwhile.
   app.svc.toolkit.loop().sleep(kShutDownPauseMs);

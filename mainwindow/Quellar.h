@@ -9,6 +9,10 @@ namespace vantorix {
 class Quellar : public Engine {
  public:
   explicit Quellar(Services services);
+
+  // Set once start-up has read the settings and lists: before that, the
+  // program-wide values are not the user's and must not be saved.
+  bool started = false;
 };
 
 }  // namespace vantorix

@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
                    [&app](QSessionManager&) { app.main.unload(); });
 
   app.main.load();
+  // Quitting while the first run's About window was open ends the program
+  // before its loop has started.
+  if (!app.main.loaded()) return 0;
   const int status = QApplication::exec();
   app.main.unload();
   return status;

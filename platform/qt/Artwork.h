@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QImage>
 #include <string>
 
@@ -12,5 +13,8 @@ namespace vantorix::qt {
 QImage artwork(const std::string& name);
 
 IconImage toIconImage(const QImage& image);
+
+// The pointer over a link: the program's hand, its finger tip the hot spot.
+QCursor handCursor();
 
 }  // namespace vantorix::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/FormWindow.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,6 +24,12 @@ int modelButton(Qt::MouseButton button) {
   }
 }
 
+int modelButtons(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? kLeftButton : 0) |
+         (buttons & Qt::RightButton ? kRightButton : 0) |
+         (buttons & Qt::MiddleButton ? kMiddleButton : 0);
+}
+
 int modelShift(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
@@ -33,19 +40,30 @@ int modelShift(Qt::KeyboardModifiers modifiers) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (form_ && qobject_cast<QWidget*>(watched) &&
-      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    deliver(type, mapFromGlobal(mouse->globalPosition().toPoint()), *mouse);
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+       type == QEvent::MouseMove)) {
+    deliver(type, *static_cast<QMouseEvent*>(event));
   }
   return false;
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-  deliver(QEvent::MouseButtonPress, event->position().toPoint(), *event);
+  deliver(QEvent::MouseButtonPress, *event);
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  deliver(QEvent::MouseButtonRelease, event->position().toPoint(), *event);
+  deliver(QEvent::MouseButtonRelease, *event);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+  deliver(QEvent::MouseMove, *event);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The desktop centres the window and the user moves it: the model must
+  // know where it stands before a handler moves it relative to that.
+  if (form_) form_->placedAt(x() * kTwipsPerPixel, y() * kTwipsPerPixel);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -56,6 +74,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (form_ && event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    form_->activated();
+    return;
+  }
   if (form_ && event->type() == QEvent::WindowStateChange) {
     form_->setWindowState(isMinimized() ? kWindowMinimized
                                         : (isMaximized() ? kWindowMaximized : kWindowNormal));
@@ -68,15 +90,34 @@ void FormWindow::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, artwork(form_->picture));
 }
 
-void FormWindow::deliver(QEvent::Type type, QPoint at, const QMouseEvent& mouse) {
+void FormWindow::deliver(QEvent::Type type, const QMouseEvent& mouse) {
   if (!form_) return;
-  const MouseEvent event{modelButton(mouse.button()), modelShift(mouse.modifiers()),
-                         at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel};
+  // From the pointer's place on the screen and where this window stands now:
+  // a handler that moves the window sees the next event where it really is.
+  const QPoint at = mapFromGlobal(mouse.globalPosition().toPoint());
+  const int button =
+      type == QEvent::MouseMove ? modelButtons(mouse.buttons()) : modelButton(mouse.button());
+  const MouseEvent event{button, modelShift(mouse.modifiers()), at.x() * kTwipsPerPixel,
+                         at.y() * kTwipsPerPixel};
   // The handler may unload the form and with it this window's view.
   if (type == QEvent::MouseButtonPress) {
     form_->mouseDownAt(event);
-  } else {
+  } else if (type == QEvent::MouseButtonRelease) {
     form_->mouseUpAt(event);
+  } else {
+    form_->mouseMoveAt(event);
+    if (form_) followPointer(at);
+  }
+}
+
+void FormWindow::followPointer(QPoint at) {
+  // The labels let the mouse through to this window, so the pointer's shape
+  // over them is set here.
+  const Control* under = form_->controlAt(at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
+  if (under && under->mousePointer() == MousePointer::Hand) {
+    setCursor(handCursor());
+  } else {
+    unsetCursor();
   }
 }
 
