@@ -100,6 +100,7 @@ FRMabout::FRMabout(Engine& engine)
   style.minButton = false;
   style.maxButton = false;
   style.centred = true;
+  style.dialogFrame = true;
   picture = "Background";
   icon = "Quellar64";
   move(0, 0, twips(387), twips(242));

@@ -8,8 +8,8 @@
 
 namespace vantorix::qt {
 
-// The program's pictures, drawn at run time: "Quellar64" is the 64 x 64 icon
-// of a figure aiming a pistol at the viewer. An unknown name gives a null image.
+// The program's pictures by name (see resources/Art.h), drawn at first use.
+// An unknown name gives a null image.
 QImage artwork(const std::string& name);
 
 IconImage toIconImage(const QImage& image);

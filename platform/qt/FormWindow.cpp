@@ -85,9 +85,18 @@ void FormWindow::changeEvent(QEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-  if (!form_ || form_->picture.empty()) return;
+  if (!form_) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, artwork(form_->picture));
+  if (!form_->picture.empty()) painter.drawImage(0, 0, artwork(form_->picture));
+  if (form_->style.dialogFrame && !form_->style.titleBar) {
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(edge.topLeft(), edge.topRight());
+    painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomRight());
+  }
 }
 
 void FormWindow::deliver(QEvent::Type type, const QMouseEvent& mouse) {

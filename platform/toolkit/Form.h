@@ -26,6 +26,9 @@ struct FormStyle {
   bool alwaysOnTop = false;
   // Centred on the screen when first shown.
   bool centred = false;
+  // A raised edge drawn inside a window without a title bar, as a dialog's
+  // frame looks; it covers the outermost pixels of the client area.
+  bool dialogFrame = false;
 };
 
 inline constexpr int kWindowNormal = 0;
