@@ -63,16 +63,51 @@ holds_for() {
 quellar_window() { xdotool search --all --pid "$QPID" --name "^Vantorix\$" 2>/dev/null | head -n 1; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
-start_quellar() {
+readonly STORE=$HOME/.config/Vantorix/Vantorix.ini
+# The store a first run leaves once its About window was closed: a test that
+# is not about the first run starts on the second day, without the
+# introduction in its way.
+seed_store() {
+  mkdir -p "${STORE%/*}"
+  printf '[FILES]\nWAV=%s/Shoot.wav\nKILLTXT=%s/Dadure.kil\nNOTMETXT=%s/VezAr.nml\n' \
+    "$PROGRAM_DIR" "$PROGRAM_DIR" "$PROGRAM_DIR" >"$STORE"
+  printf '[CONST]\nWORK=1\nWAIT=5\nHITS=0\nINIT=1\n[VALUE]\nHmin=50\nHmax=400\nLmin=50\nLmax=650\n' \
+    >>"$STORE"
+}
+
+launch_quellar() {
   "$PROGRAM_DIR/Quellar" >"$PROGRAM_DIR/out.log" 2>"$PROGRAM_DIR/err.log" &
   QPID=$!
+}
+start_quellar() {
+  [[ -e $STORE ]] || seed_store
+  launch_quellar
   wait_for "main window" 30 main_window_shown
   MAIN=$(quellar_window)
 }
+# On an empty store: the About window comes first; sets ABOUT.
+start_quellar_first_run() {
+  launch_quellar
+  wait_for "About window" 30 about_shown
+  ABOUT=$(about_window)
+}
+# The About window: the program's one 387 x 242 window on screen.
+about_window() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Width: 387' && echo "$w"
+  done | head -n 1
+}
+about_shown() { [[ -n $(about_window) ]]; }
+about_gone() { [[ -z $(about_window) ]]; }
 main_window_shown() {
   local w
   w=$(quellar_window) && [[ -n $w ]] && is_viewable "$w"
 }
+
+# Screenshots worth keeping go to the build folder.
+readonly SHOTS_DIR=$VANTORIX_BUILD/e2e-shots
+keep_screen() { mkdir -p "$SHOTS_DIR" && import -window "${2:-root}" "$SHOTS_DIR/$1.png"; }
 
 # Ends the program as the session's end would, and waits for it to be gone.
 quit_quellar() {
