@@ -106,8 +106,8 @@ void PlayIntro(FRMabout& w) {
   loop.sleep(600);
   // Events run between the lines: the window may be closed meanwhile only by
   // quitting, which unloads it; the lines then stop.
-  const auto groups = {std::pair{0, 300}, {1, 300}, {2, 300}, {-1, 600}, {3, 300}, {4, 300},
-                       {5, 300},          {-1, 600}, {6, 200}, {7, 200}};
+  const auto groups = {std::pair{0, 300}, {1, 300}, {2, 300},  {-1, 600}, {3, 300},
+                       {4, 300},          {5, 300}, {-1, 600}, {6, 200},  {7, 200}};
   for (const auto& [line, waitMs] : groups) {
     if (!w.loaded()) break;
     if (line < 0) {

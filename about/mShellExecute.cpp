@@ -67,9 +67,8 @@ std::int32_t shellCode(OpenOutcome outcome) {
 
 ShellExecuteFn ShellExecuteA(Toolkit& toolkit) {
   return [&toolkit](std::int32_t, const std::string&, const std::string& file, const std::string&,
-                    const std::string&, std::int32_t) {
-    return shellCode(toolkit.openDocument(file));
-  };
+                    const std::string&,
+                    std::int32_t) { return shellCode(toolkit.openDocument(file)); };
 }
 
 ShellDocumentResult ShellDocument(const ShellExecuteFn& shell, const std::string& exeName,

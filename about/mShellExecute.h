@@ -17,10 +17,9 @@ inline constexpr std::int32_t SW_SHOWDEFAULT = 10;
 // The shell's own entry point: owner window, verb, file, parameters,
 // directory, show command; a result above 32 means the shell took the
 // request, 32 or less is one of its failure codes.
-using ShellExecuteFn =
-    std::function<std::int32_t(std::int32_t owner, const std::string& verb, const std::string& file,
-                               const std::string& parameters, const std::string& directory,
-                               std::int32_t showCmd)>;
+using ShellExecuteFn = std::function<std::int32_t(
+    std::int32_t owner, const std::string& verb, const std::string& file,
+    const std::string& parameters, const std::string& directory, std::int32_t showCmd)>;
 
 // The shell's entry point on this desktop: the desktop's default handler for
 // the document, its outcome told as the shell's codes (2 no such file, 3 no

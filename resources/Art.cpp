@@ -230,9 +230,9 @@ void paintBang(QPainter& p) {
 
 // The shot pop-up in pieces, falling further at each step.
 void paintShards(QPainter& p, int step) {
-  const std::array<QRectF, 6> pieces{
-      QRectF(0, 0, 40, 27), QRectF(40, 0, 40, 27), QRectF(0, 27, 27, 27),
-      QRectF(27, 27, 26, 27), QRectF(53, 27, 27, 27), QRectF(20, 13, 40, 28)};
+  const std::array<QRectF, 6> pieces{QRectF(0, 0, 40, 27),   QRectF(40, 0, 40, 27),
+                                     QRectF(0, 27, 27, 27),  QRectF(27, 27, 26, 27),
+                                     QRectF(53, 27, 27, 27), QRectF(20, 13, 40, 28)};
   const double fall = 7.0 * step * step;
   const double alpha = 1.0 - 0.28 * step;
   for (std::size_t i = 0; i < pieces.size() - 1; ++i) {

@@ -1,8 +1,8 @@
 #include "platform/qt/FormWindow.h"
 
 #include <QCloseEvent>
-#include <QMoveEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 
 #include "platform/qt/Artwork.h"

@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QPainter>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -211,9 +211,9 @@ void QtFormView::create(Control& control) {
   widget->setFont(qtFont(Font{}));
   if (control.kind() != ControlKind::ListBox) widget->installEventFilter(window_);
   widgets_[&control] = widget;
-  for (Prop what : {Prop::Caption, Prop::ToolTip, Prop::Font, Prop::ForeColor, Prop::Picture,
-                    Prop::Geometry, Prop::Text, Prop::Value, Prop::Items, Prop::Enabled,
-                    Prop::Visible}) {
+  for (Prop what :
+       {Prop::Caption, Prop::ToolTip, Prop::Font, Prop::ForeColor, Prop::Picture, Prop::Geometry,
+        Prop::Text, Prop::Value, Prop::Items, Prop::Enabled, Prop::Visible}) {
     apply(control, *widget, what);
   }
 }
@@ -307,8 +307,8 @@ void QtFormView::apply(Control& control, QWidget& widget, Prop what) {
     case Prop::Geometry: {
       // Inside a picture box, positions start inside its border.
       const int inset = control.container() ? kPictureBoxBorder : 0;
-      widget.setGeometry(px(control.left() + inset), px(control.top() + inset),
-                         px(control.width()), px(control.height()));
+      widget.setGeometry(px(control.left() + inset), px(control.top() + inset), px(control.width()),
+                         px(control.height()));
       break;
     }
     case Prop::Picture:

@@ -27,7 +27,8 @@ struct Pcm {
 
 std::uint32_t le(const QByteArray& bytes, qsizetype at, int size) {
   std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  for (int i = size - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
   return value;
 }
 
@@ -106,8 +107,10 @@ class ShotPlayer {
     sink_->setBufferSize(sound->samples.size());
     if (QIODevice* stream = sink_->start()) stream->write(sound->samples);
     // Closed once it has played, so that no stream stays open idle.
-    linger_.start(static_cast<int>(sound->format.durationForBytes(
-                      static_cast<qint32>(sound->samples.size())) / 1000) + kLingerMs);
+    linger_.start(
+        static_cast<int>(
+            sound->format.durationForBytes(static_cast<qint32>(sound->samples.size())) / 1000) +
+        kLingerMs);
   }
 
  private:

@@ -137,9 +137,7 @@ bool QtToolkit::startProgram(const std::vector<std::string>& argv) {
 bool QtToolkit::openTextEditor(const std::string& file) {
   const EditorLauncher launcher{
       [this](const std::vector<std::string>& argv) { return startProgram(argv); },
-      [this](const std::string& path) {
-        return openDocument(path) == OpenOutcome::Opened;
-      },
+      [this](const std::string& path) { return openDocument(path) == OpenOutcome::Opened; },
       [](const std::string& name) {
         return QStandardPaths::findExecutable(QString::fromStdString(name)).toStdString();
       }};

@@ -25,7 +25,8 @@ class Image : public Control {
 // shows them only inside its border.
 class PictureBox : public Control {
  public:
-  PictureBox(Form& form, std::string name) : Control(form, ControlKind::PictureBox, std::move(name)) {}
+  PictureBox(Form& form, std::string name)
+      : Control(form, ControlKind::PictureBox, std::move(name)) {}
 };
 
 }  // namespace vantorix

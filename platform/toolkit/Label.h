@@ -20,8 +20,7 @@ using Colour = std::uint32_t;
 
 class Label : public Control {
  public:
-  Label(Form& form, std::string name, std::string caption,
-        std::optional<int> index = std::nullopt);
+  Label(Form& form, std::string name, std::string caption, std::optional<int> index = std::nullopt);
 
   // An auto-sized label follows its caption's extent; the binding may report
   // the exact size it measured through move().

@@ -134,8 +134,8 @@ TEST_F(AboutWindow, TheBandsFollowTheirDelaysAndLoop) {
       changes.emplace_back(shown, clock.now());
     }
   }
-  const std::vector<int> delays{1000, 200, 200, 200, 200, 1000, 200, 200,
-                                200,  200, 1000, 200, 200, 200, 100};
+  const std::vector<int> delays{1000, 200, 200,  200, 200, 1000, 200, 200,
+                                200,  200, 1000, 200, 200, 200,  100};
   std::vector<std::pair<int, std::int64_t>> expected;
   std::int64_t at = 0;
   for (int k = 1; k <= 15; ++k) {

@@ -24,12 +24,12 @@ struct FakeShell {
   std::int32_t r = 42;
   std::vector<Call> calls;
   ShellExecuteFn fn() {
-    return [this](std::int32_t owner, const std::string& verb, const std::string& file,
-                  const std::string& parameters, const std::string& directory,
-                  std::int32_t showCmd) {
-      calls.push_back({owner, verb, file, parameters, directory, showCmd});
-      return r;
-    };
+    return
+        [this](std::int32_t owner, const std::string& verb, const std::string& file,
+               const std::string& parameters, const std::string& directory, std::int32_t showCmd) {
+          calls.push_back({owner, verb, file, parameters, directory, showCmd});
+          return r;
+        };
   }
 };
 

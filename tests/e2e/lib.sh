@@ -105,9 +105,13 @@ main_window_shown() {
   w=$(quellar_window) && [[ -n $w ]] && is_viewable "$w"
 }
 
-# Screenshots worth keeping go to the build folder.
+# Screenshots worth keeping go to the build folder: keep_screen NAME [WINDOW
+# [CROP]], the whole screen by default, CROP as WxH+X+Y.
 readonly SHOTS_DIR=$VANTORIX_BUILD/e2e-shots
-keep_screen() { mkdir -p "$SHOTS_DIR" && import -window "${2:-root}" "$SHOTS_DIR/$1.png"; }
+keep_screen() {
+  mkdir -p "$SHOTS_DIR" &&
+    import -window "${2:-root}" ${3:+-crop "$3" +repage} "$SHOTS_DIR/$1.png" 2>/dev/null
+}
 
 # Ends the program as the session's end would, and waits for it to be gone.
 quit_quellar() {

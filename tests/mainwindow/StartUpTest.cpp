@@ -166,8 +166,8 @@ TEST_F(StartUp, QuittingClosesMarkersSavesTheListsAndTakesTheTrayIconAway) {
 TEST_F(StartUp, QuittingFromTheTrayDuringTheFirstRunsAboutWindowEndsWithoutSavingHalfAStart) {
   auto icon = std::make_unique<sim::SimTrayIcon>();
   sim::SimTrayIcon* tray = icon.get();
-  auto run = std::make_unique<Quellar>(
-      Services{desktop, sound, toolkit, files, recording, info, chooser});
+  auto run =
+      std::make_unique<Quellar>(Services{desktop, sound, toolkit, files, recording, info, chooser});
   run->main.attachTrayIcon(std::move(icon));
   bool aboutWasOpen = false;
   // In the middle of the introduction, while it lets events run.
