@@ -50,7 +50,7 @@ void designCaption(Label& label, int left, int top, std::string caption) {
 
 void designLink(Label& label, int left, int top, std::string caption, Colour colour) {
   designCaption(label, left, top, std::move(caption));
-  label.setFont(Font{"MS Sans Serif", 8, 25, false, true});
+  label.setFont(Font{"MS Sans Serif", 8, false, true, 25});
   label.setForeColor(colour);
   label.setMousePointer(MousePointer::Hand);
 }
@@ -123,7 +123,7 @@ void FRMabout::applyDesign() {
     line.setVisible(true);
   }
   Image2.move(twips(161), twips(128), twips(64), twips(64));
-  designGlyph(LBLexit, 372, 5, 11, "r", Font{"Marlett", 6, 75});
+  designGlyph(LBLexit, 372, 5, 11, "r", Font{"Marlett", 6, false, false, 75});
   LBLexit.setVisible(true);
   designCaption(Label5, 180, 104, "Organisation :");
   designLink(LBLCieName, 252, 104, "Tolvane", kPurple);

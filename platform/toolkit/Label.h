@@ -8,11 +8,11 @@ namespace vantorix {
 
 struct Font {
   std::string name = "MS Sans Serif";
-  // Hundredths of a point beyond points: 8.25 points is {8, 25}.
   int points = 8;
-  int hundredths = 0;
   bool bold = false;
   bool underline = false;
+  // Hundredths of a point beyond points: 8.25 points is 8 and 25.
+  int hundredths = 0;
 };
 
 // A colour as 0xRRGGBB.
