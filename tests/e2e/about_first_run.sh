@@ -4,6 +4,7 @@
 # and shows its close glyph only afterwards; the animation freezes under the
 # left button and steps one band a right press; a click on the glyph closes
 # the window, and only then does the main window come and INIT become 1.
+# Closing the main window by the window manager then shuts down as quitting.
 source "$(dirname "$0")/lib.sh"
 
 [[ -n ${PULSE_SERVER:-} ]] || fail "run me with scripts/with-desktop --sound"
@@ -97,5 +98,18 @@ wait_for "main window" 20 main_window_shown
 MAIN=$(quellar_window)
 wait_for "INIT stored" 10 grep -q '^INIT=1' "$STORE"
 wait_for "the start's own shot" 5 shots_are 9
-quit_quellar
+
+# The window manager's close button ends the program as "Quittter" does:
+# the shut-down's shot, and the settings written (LNG only at shut-down).
+grep -q '^LNG=' "$STORE" && fail "LNG written before the shut-down"
+wmctrl -i -c "$MAIN"
+deadline=$(($(now_ms) + 20000))
+while kill -0 "$QPID" 2>/dev/null; do
+  (($(now_ms) < deadline)) || fail "Quellar still running after its window was closed"
+  sleep 0.05
+done
+wait "$QPID" || fail "Quellar ended with a failure after its window was closed"
+QPID=
+grep -qxF "LNG=$PROGRAM_DIR/Francais.lng" "$STORE" || fail "no shut-down after the close button"
+wait_for "the shut-down's shot" 5 shots_are 10
 echo "PASS"
