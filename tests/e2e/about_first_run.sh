@@ -103,13 +103,7 @@ wait_for "the start's own shot" 5 shots_are 9
 # the shut-down's shot, and the settings written (LNG only at shut-down).
 grep -q '^LNG=' "$STORE" && fail "LNG written before the shut-down"
 wmctrl -i -c "$MAIN"
-deadline=$(($(now_ms) + 20000))
-while kill -0 "$QPID" 2>/dev/null; do
-  (($(now_ms) < deadline)) || fail "Quellar still running after its window was closed"
-  sleep 0.05
-done
-wait "$QPID" || fail "Quellar ended with a failure after its window was closed"
-QPID=
+wait_ended "its window was closed"
 grep -qxF "LNG=$PROGRAM_DIR/Francais.lng" "$STORE" || fail "no shut-down after the close button"
 wait_for "the shut-down's shot" 5 shots_are 10
 echo "PASS"

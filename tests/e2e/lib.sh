@@ -113,18 +113,43 @@ keep_screen() {
     import -window "${2:-root}" ${3:+-crop "$3" +repage} "$SHOTS_DIR/$1.png" 2>/dev/null
 }
 
-# Ends the program as the session's end would, and waits for it to be gone.
-quit_quellar() {
-  kill -TERM "$QPID" || fail "Quellar had already gone"
-  local deadline=$(($(now_ms) + 20000))
+# The program's icon in the tray: a small embedded window of its own.
+tray_icon() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE &&
+      echo "$w"
+  done
+}
+has_tray_icon() { [[ -n $(tray_icon) ]]; }
+# A pop-up menu is an override-redirect window of the program (as the tray
+# icon itself is, once ICON names it).
+menu_open() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    [[ $w == "${ICON:-}" ]] && continue
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+
+# Waits up to 20 s for the program to end after WHY, with status 0.
+wait_ended() {
+  local why=$1 deadline=$(($(now_ms) + 20000)) status
   while kill -0 "$QPID" 2>/dev/null; do
-    (($(now_ms) < deadline)) || fail "Quellar still running 20s after SIGTERM"
+    (($(now_ms) < deadline)) || fail "Quellar still running 20s after $why"
     sleep 0.05
   done
   wait "$QPID"
-  local status=$?
+  status=$?
   QPID=
-  ((status == 0)) || fail "Quellar exited with status $status"
+  ((status == 0)) || fail "Quellar exited with status $status after $why"
+}
+
+# Ends the program as the session's end would, and waits for it to be gone.
+quit_quellar() {
+  kill -TERM "$QPID" || fail "Quellar had already gone"
+  wait_ended SIGTERM
 }
 
 # open_popup NAME LOG [fake_popup options...]: a window "NAME<browser text>".

@@ -11,23 +11,6 @@ source "$(dirname "$0")/lib.sh"
 [[ -n ${PULSE_SERVER:-} ]] || fail "run me with scripts/with-desktop --wm --tray --sound"
 cp "$VANTORIX_BUILD"/*.lng "$PROGRAM_DIR/" || fail "no language files beside the program"
 
-tray_icon() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE &&
-      echo "$w"
-  done
-}
-has_tray_icon() { [[ -n $(tray_icon) ]]; }
-no_tray_icon() { [[ -z $(tray_icon) ]]; }
-menu_open() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    [[ $w == "${ICON:-}" ]] && continue
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
 menu_closed() { ! menu_open; }
 # The tray menu, driven from its end, which never moves: Annuler, Quittter,
 # Surveillance active, then the browser windows, bottom up; "A propos" on top.
@@ -117,13 +100,7 @@ is_viewable "$MAIN" || fail "the main window went with the About window"
 # Evening: "Quittter" from the tray menu. Choosing a window from the menu
 # shoots it without counting a hit: two hits, Offre and Pub.
 tray_menu Up Up Return
-deadline=$(($(now_ms) + 20000))
-while kill -0 "$QPID" 2>/dev/null; do
-  (($(now_ms) < deadline)) || fail "Quellar still running after Quittter"
-  sleep 0.05
-done
-wait "$QPID" || fail "Quellar ended with a failure"
-QPID=
+wait_ended Quittter
 file_is "$PROGRAM_DIR/Dadure.kil" '300-200 Offre\r\n900-700 Grande\r\n'
 file_is "$PROGRAM_DIR/VezAr.nml" 'Amie\r\n'
 checked INIT 1 || fail "INIT is not 1"
