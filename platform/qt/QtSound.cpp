@@ -117,7 +117,9 @@ class ShotPlayer {
   void close() {
     if (!sink_) return;
     sink_->stop();
-    delete sink_;
+    // The stream's own notifications may still be on their way to it; what
+    // is left at the end of the thread goes when the thread ends.
+    sink_->deleteLater();
     sink_ = nullptr;
   }
 

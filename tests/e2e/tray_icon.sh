@@ -6,6 +6,7 @@
 # the icon goes with it.
 source "$(dirname "$0")/lib.sh"
 
+click_icon() { xdotool mousemove --window "$ICON" 10 10 click "$@"; }
 main_hidden() { ! is_viewable "$MAIN"; }
 
 start_quellar
