@@ -4,11 +4,14 @@
 #include <QAudioSink>
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "resources/ShotSound.h"
 
@@ -77,6 +80,21 @@ std::optional<Pcm> decodeWave(const QByteArray& bytes) {
   return {};
 }
 
+// The file's bytes when it is a regular file of a sensible size, else none:
+// a pipe or a device put in its place must not hang the sound.
+QByteArray readSoundFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat status {};
+  QFile file;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestFile ||
+      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return {};
+  }
+  return file.read(kLargestFile);
+}
+
 }  // namespace
 
 // Plays one sound at a time, on the sound thread: each on a stream of its
@@ -92,13 +110,7 @@ class ShotPlayer {
 
   void play(const QString& path) {
     std::optional<Pcm> sound;
-    const QFileInfo info(path);
-    // Only a regular file of a sensible size: a pipe or a device would block
-    // the read.
-    if (!path.isEmpty() && info.isFile() && info.size() <= kLargestFile) {
-      QFile file(path);
-      if (file.open(QIODevice::ReadOnly)) sound = decodeWave(file.read(kLargestFile));
-    }
+    if (!path.isEmpty()) sound = decodeWave(readSoundFile(path));
     if (!sound) sound = builtIn_;
     if (!sound) return;
     // A sound still playing is cut off.

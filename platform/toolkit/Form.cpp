@@ -44,10 +44,8 @@ void Form::showModal() {
     activate();
     return;
   }
-  modal_ = true;
   show();
   if (visible_) toolkit_.loop().runUntil([this] { return !visible_ || !loaded_; });
-  modal_ = false;
 }
 
 void Form::hide() {

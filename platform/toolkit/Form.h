@@ -59,7 +59,6 @@ class Form {
   // other windows' events run meanwhile. Showing a form that is visible
   // already only brings it to the front.
   void showModal();
-  bool modal() const { return modal_; }
   void hide();
   bool visible() const { return visible_; }
 
@@ -149,7 +148,6 @@ class Form {
   std::string tag_;
   bool loaded_ = false;
   bool visible_ = false;
-  bool modal_ = false;
   int left_ = 0;
   int top_ = 0;
   int width_ = 0;

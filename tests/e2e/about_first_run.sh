@@ -75,8 +75,10 @@ main_window_shown && fail "the main window came before the About window closed"
 # Freeze under the left button, then step band by band to band 7 and round
 # to band 0, one band each right press.
 xdotool mousemove --window "$ABOUT" 90 70 mousedown 1
-band=$(band_shown) || fail "no band of the strip in the frame"
-holds_for 2 band_is "$band" || fail "the animation moved under the left button"
+band_shown >/dev/null || fail "no band of the strip in the frame"
+# The press may reach the program just after a band was read: a second look.
+standing_still() { band=$(band_shown) && holds_for 2 band_is "$band"; }
+standing_still || standing_still || fail "the animation moved under the left button"
 step_to() {
   while [[ $band != "$1" ]]; do
     local next=$(((band + 1) % 15))
