@@ -42,28 +42,46 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (form_ && qobject_cast<QWidget*>(watched) &&
       (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
        type == QEvent::MouseMove)) {
-    deliver(type, *static_cast<QMouseEvent*>(event));
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    deliver(type, *mouse, mapFromGlobal(mouse->globalPosition().toPoint()));
   }
   return false;
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-  deliver(QEvent::MouseButtonPress, *event);
+  deliver(QEvent::MouseButtonPress, *event, ownPoint(*event));
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  deliver(QEvent::MouseButtonRelease, *event);
+  deliver(QEvent::MouseButtonRelease, *event, ownPoint(*event));
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
-  deliver(QEvent::MouseMove, *event);
+  deliver(QEvent::MouseMove, *event, ownPoint(*event));
+}
+
+QPoint FormWindow::ownPoint(const QMouseEvent& mouse) {
+  if (!form_ || form_->style.titleBar) return mouse.position().toPoint();
+  // A window without a title bar is moved by its own handlers, and the
+  // desktop moves it later than they ask: the point is taken from the
+  // screen and the place the model holds, which the handlers keep up to
+  // date. At a press the server's own figures correct that place.
+  const QPoint global = mouse.globalPosition().toPoint();
+  if (mouse.type() == QEvent::MouseButtonPress) {
+    const QPoint place = global - mouse.position().toPoint();
+    form_->placedAt(place.x() * kTwipsPerPixel, place.y() * kTwipsPerPixel);
+  }
+  return global - QPoint(form_->left() / kTwipsPerPixel, form_->top() / kTwipsPerPixel);
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  // The desktop centres the window and the user moves it: the model must
-  // know where it stands before a handler moves it relative to that.
-  if (form_) form_->placedAt(x() * kTwipsPerPixel, y() * kTwipsPerPixel);
+  // The desktop centres a window without a title bar and its handlers move
+  // it relative to where it stands: the model must know the place. (A
+  // titled window's place includes a frame the model does not hold.)
+  if (form_ && !form_->style.titleBar) {
+    form_->placedAt(x() * kTwipsPerPixel, y() * kTwipsPerPixel);
+  }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -99,11 +117,8 @@ void FormWindow::paintEvent(QPaintEvent*) {
   }
 }
 
-void FormWindow::deliver(QEvent::Type type, const QMouseEvent& mouse) {
+void FormWindow::deliver(QEvent::Type type, const QMouseEvent& mouse, QPoint at) {
   if (!form_) return;
-  // From the pointer's place on the screen and where this window stands now:
-  // a handler that moves the window sees the next event where it really is.
-  const QPoint at = mapFromGlobal(mouse.globalPosition().toPoint());
   const int button =
       type == QEvent::MouseMove ? modelButtons(mouse.buttons()) : modelButton(mouse.button());
   const MouseEvent event{button, modelShift(mouse.modifiers()), at.x() * kTwipsPerPixel,

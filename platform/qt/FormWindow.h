@@ -30,7 +30,9 @@ class FormWindow final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void deliver(QEvent::Type type, const QMouseEvent& mouse);
+  // at: the pointer in this window's client coordinates.
+  void deliver(QEvent::Type type, const QMouseEvent& mouse, QPoint at);
+  QPoint ownPoint(const QMouseEvent& mouse);
   void followPointer(QPoint at);
 
   Form* form_;

@@ -4,6 +4,7 @@
 # and shows its close glyph only afterwards; the animation freezes under the
 # left button and steps one band a right press; a click on the glyph closes
 # the window, and only then does the main window come and INIT become 1.
+# Dragging the background moves the window by the pointer's displacement.
 # Closing the main window by the window manager then shuts down as quitting.
 source "$(dirname "$0")/lib.sh"
 
@@ -45,7 +46,7 @@ glyph_hidden() { awk -v v="$(glyph_darkness)" 'BEGIN {exit !(v > 0.5)}'; }
 
 # The band in view: the one of the generated strip that matches the frame.
 STRIP=$VANTORIX_BUILD/Animation.png
-band_shown() {
+frame_band() {
   local frame=$PROGRAM_DIR/frame.png best=-1 least= k ae
   import -window "$ABOUT" -crop 160x85+10+30 +repage "$frame" 2>/dev/null || return 1
   for k in $(seq 0 14); do
@@ -56,6 +57,8 @@ band_shown() {
   done
   ((least < 400)) && echo "$best"
 }
+# A screenshot taken while the band changes holds two halves: look again.
+band_shown() { frame_band || frame_band || frame_band; }
 band_is() { [[ $(band_shown) == "$1" ]]; }
 band_is_not() { local b; b=$(band_shown) && [[ $b != "$1" ]]; }
 
@@ -93,6 +96,16 @@ step_to 0
 keep_screen about_band0 "$ABOUT"
 xdotool mouseup 1
 wait_for "the animation going on after the release" 5 band_is_not 0
+
+# Dragged by the background with the left button: the window follows the
+# pointer exactly.
+corner() { xwininfo -id "$ABOUT" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
+read -r x0 y0 < <(corner)
+xdotool mousemove --window "$ABOUT" 300 125 mousedown 1
+for step in 1 2 3 4; do xdotool mousemove_relative -- 10 -7; done
+xdotool mouseup 1
+at_dragged_place() { [[ $(corner) == "$((x0 + 40)) $((y0 - 28))" ]]; }
+wait_for "the window 40 right and 28 up (from $x0 $y0, at $(corner))" 5 at_dragged_place
 
 xdotool mousemove --window "$ABOUT" 377 10 click 1
 wait_for "the About window closing on the glyph" 10 about_gone
