@@ -1,7 +1,13 @@
 #include "about/AboutWindow.h"
 
+#include "about/FRMabout.h"
+#include "engine/Engine.h"
+
 namespace vantorix {
 
-void ShowAboutModal(Engine&) {}
+void ShowAboutModal(Engine& app) {
+  if (!app.about) app.about = std::make_unique<FRMabout>(app);
+  app.about->showModal();
+}
 
 }  // namespace vantorix

@@ -4,8 +4,9 @@ namespace vantorix {
 
 class Engine;
 
-// Shows the About window modally and returns once it has closed. The window
-// itself is not built yet: for now it returns at once.
+// Shows the About window modally, creating it on first use, and returns once
+// it has closed; timers and the tray keep running meanwhile. When it is open
+// already it is only brought to the front.
 void ShowAboutModal(Engine& app);
 
 }  // namespace vantorix

@@ -22,6 +22,7 @@ frmKill& Engine::newMarker() {
 bool Engine::isOwnWindow(WindowHandle window) const {
   if (window == 0) return false;
   if (main.hWnd() == window) return true;
+  if (about && about->hWnd() == window) return true;
   return std::any_of(markers_.begin(), markers_.end(),
                      [window](const auto& marker) { return marker->hWnd() == window; });
 }

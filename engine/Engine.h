@@ -25,6 +25,8 @@ class Engine {
   Services svc;
   ProgramState vars;
   frmQuellar main;
+  // The About window, once it was first opened; it lives on across closings.
+  std::unique_ptr<Form> about;
 
   // Creates and loads a new marker; it lives until it unloads itself.
   frmKill& newMarker();
@@ -32,7 +34,8 @@ class Engine {
   // that unloaded it has returned.
   void markerUnloaded(frmKill& marker);
   const std::vector<std::unique_ptr<frmKill>>& markers() const { return markers_; }
-  // True for a window of this program: the main window or a marker.
+  // True for a window of this program: the main window, the About window or
+  // a marker.
   bool isOwnWindow(WindowHandle window) const;
 
   // Something the program keeps on disk has changed (a list, the hit count, a

@@ -1,6 +1,5 @@
 #include "mainwindow/BindHandlers.h"
 
-#include "about/AboutWindow.h"
 #include "engine/BrowserMenu.h"
 #include "engine/SurveyTick.h"
 #include "mainwindow/BrowserText.h"
@@ -53,7 +52,7 @@ void bindMainWindow(Quellar& app) {
   main.tiKil().onDblClick = [a] { tiKil_DblClick(*a); };
   main.mnuSurveil.onClick = [a] { mnuSurveil_Click(*a); };
   main.mnuQuitter.onClick = [a] { mnuQuitter_Click(*a); };
-  main.mnuAbout.onClick = [a] { ShowAboutModal(*a); };
+  main.mnuAbout.onClick = [a] { mnuAbout_Click(*a); };
   main.mnuIEtitle.onClick = [a](int index) { mnuIEtitle_Click(*a, index); };
   main.cmdTranslate.onClick = [a] { cmdTranslate_Click(*a); };
   main.MNlangueChoice.onClick = [a](int index) { MNlangueChoice_Click(*a, index); };

@@ -8,6 +8,7 @@
 #include "engine/SettingsTable.h"
 #include "engine/ShotEffects.h"
 #include "engine/modKiller.h"
+#include "mainwindow/BrowserText.h"
 #include "mainwindow/ListFiles.h"
 #include "mainwindow/Quellar.h"
 #include "translate/LanguageMenu.h"
@@ -38,6 +39,9 @@ void firstRun(Quellar& app, const DefaultFolders& folders) {
   app.vars.sWavFile = read(app, kWav, folders);
   // The About window reads INIT itself and must still see the first run.
   ShowAboutModal(app);
+  // Quitting from the tray while it was open ended the program: the first
+  // run is due again at the next start.
+  if (!app.main.loaded()) return;
   writeFirstRunValue(app.svc.settings, app.svc.appInfo, kInit, folders);
 }
 
@@ -60,10 +64,14 @@ void Form_Load(Quellar& app) {
   // the user's own browser makes the program work from its first start.
   main.txtTitre.setText(
       browserTitleText(app.svc.appInfo.defaultWebBrowser(), main.txtTitre.text()));
+  commitBrowserText(app);
 
   FindIEwindows(app);
 
-  if (read(app, kInit, folders) == "0") firstRun(app, folders);
+  if (read(app, kInit, folders) == "0") {
+    firstRun(app, folders);
+    if (!main.loaded()) return;
+  }
 
   vars.nWait = readNumber(app, kWait, folders);
   main.txtWait.setText(std::to_string(vars.nWait));
@@ -92,8 +100,9 @@ void Form_Load(Quellar& app) {
   app.svc.toolkit.loop().doEvents();
   Translate(app.svc.files, vars.sLngFile, main, vars.sLngFile);
   FillLangMenu(app);
-  // Loading set the fields and lists from the files: nothing new to save.
-  app.timelySave.cancel();
+  // Until now the values in the fields and lists were not the user's: nothing
+  // was theirs to save.
+  app.started = true;
 }
 
 }  // namespace vantorix

@@ -22,11 +22,14 @@ void Form_Unload(Quellar& app) {
   // Everything is saved below, at once.
   app.timelySave.cancel();
   for (const auto& marker : app.markers()) marker->unload();
+  // The About window's caller waits for it to close; closing it here lets
+  // that wait end, so the program can end with no window of its own open.
+  if (app.about) app.about->unload();
 
   main.hide();
   app.svc.toolkit.loop().doEvents();
   SndPlay(app);
-  SaveLearned(app);
+  if (app.started) SaveLearned(app);
   main.tiKil().setVisible(false);
   // The shot sound plays on meanwhile.
   app.svc.toolkit.loop().sleep(kShutDownPauseMs);

@@ -19,7 +19,9 @@ Quellar::Quellar(Services services)
       browserTextCommit(services.toolkit.loop(), kTypingPauseMs,
                         DelayedAction::Timing::FromLastRequest,
                         [this] { commitBrowserText(*this); }) {
-  onLearned = [this] { timelySave.request(); };
+  onLearned = [this] {
+    if (started) timelySave.request();
+  };
   bindMainWindow(*this);
 }
 

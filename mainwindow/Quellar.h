@@ -17,6 +17,9 @@ class Quellar : public Engine {
   DelayedAction timelySave;
   // Makes txtTitre's text the one the survey looks for after a pause in typing.
   DelayedAction browserTextCommit;
+  // Set once start-up has read the settings and lists: before that, the
+  // program-wide values are not the user's and must not be saved.
+  bool started = false;
 };
 
 }  // namespace vantorix

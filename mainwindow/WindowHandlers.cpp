@@ -1,5 +1,6 @@
 #include "mainwindow/WindowHandlers.h"
 
+#include "about/AboutWindow.h"
 #include "engine/ShotEffects.h"
 #include "mainwindow/Quellar.h"
 
@@ -53,6 +54,10 @@ void mnuSurveil_Click(Quellar& app) {
   app.main.mnuSurveil.setChecked(!app.main.mnuSurveil.checked());
   // The check box is the master: its click handler sets the final mark.
   app.main.chkEnable.setValue(app.main.chkEnable.value() == 1 ? 0 : 1);
+}
+
+void mnuAbout_Click(Quellar& app) {
+  ShowAboutModal(app);
 }
 
 void mnuQuitter_Click(Quellar& app) {

@@ -15,6 +15,9 @@ void cmdWav_Click(Quellar& app);
 void Image1_MouseDown(Quellar& app, int button);
 void Image1_MouseUp(Quellar& app, int button);
 void mnuSurveil_Click(Quellar& app);
+// Waits until the About window is closed; brings it to the front when it is
+// open already.
+void mnuAbout_Click(Quellar& app);
 void mnuQuitter_Click(Quellar& app);
 
 // A second start of the program on this display: the running one comes to

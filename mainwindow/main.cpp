@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
                    [&](QSessionManager&) { leaveEveryLoop(); });
 
   app.main.load();
+  // Quitting while the first run's About window was open ends the program
+  // before its loop has started.
+  if (!app.main.loaded()) return 0;
   const int status = QApplication::exec();
   app.main.unload();
   return status;

@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/qt/Artwork.h"
+#include "resources/Art.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_icons FOLDER\n");
     return 2;
   }
-  const QImage drawing = vantorix::qt::artwork("Quellar64");
+  const QImage drawing = vantorix::art::draw("Quellar64");
   if (drawing.isNull()) {
     std::fprintf(stderr, "make_icons: the program's icon is not drawn\n");
     return 1;
@@ -49,8 +49,7 @@ int main(int argc, char** argv) {
                  scalable.toLocal8Bit().constData());
     return 1;
   }
-  painter.setRenderHint(QPainter::Antialiasing);
-  vantorix::qt::paintProgramIcon(painter);
+  vantorix::art::paintProgramIcon(painter);
   painter.end();
   return 0;
 }

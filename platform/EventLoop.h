@@ -21,6 +21,10 @@ class EventLoop {
   // Runs task once the current handler has returned (or at the next doEvents).
   virtual void post(std::function<void()> task) = 0;
 
+  // Runs timers and input until done() holds, checked after every event;
+  // returns early when the program quits. For a modal window's caller.
+  virtual void runUntil(const std::function<bool()>& done) = 0;
+
   // Lets the events pending now run once, then returns.
   virtual void doEvents() = 0;
 

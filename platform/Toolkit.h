@@ -17,6 +17,17 @@ enum class MsgButtons { Ok, YesNo };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgAnswer { Ok, Yes, No };
 
+// What became of a document handed to the desktop.
+enum class OpenOutcome {
+  Opened,
+  NoSuchFile,
+  NoSuchPath,
+  // The desktop knows no application for this kind of document.
+  NoHandler,
+  // The desktop has no opener at all.
+  NoOpener,
+};
+
 // The window toolkit under the program's own windows.
 class Toolkit {
  public:
@@ -38,8 +49,8 @@ class Toolkit {
   virtual MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                            const std::string& title) = 0;
   // Hands a file, a web address or a mail link to the desktop's handler for
-  // it and returns at once; false when nothing could take it.
-  virtual bool openDocument(const std::string& target) = 0;
+  // it and returns at once, saying whether a handler took it or why not.
+  virtual OpenOutcome openDocument(const std::string& target) = 0;
   // Starts argv[0] (looked for on the path when it holds no "/") with the rest
   // of argv as its arguments, each passed as it is, and does not wait for it;
   // false when it could not be started.

@@ -9,7 +9,9 @@ namespace vantorix {
 namespace {
 
 constexpr int kRate = 22050;
-constexpr double kSeconds = 0.6;
+constexpr double kSeconds = 0.4;
+// The last moments fade to exact silence, so the end does not click.
+constexpr double kFadeSeconds = 0.03;
 
 void put16(std::string& out, std::uint16_t value) {
   out.push_back(static_cast<char>(value & 0xFF));
@@ -28,16 +30,22 @@ std::string shotWaveFile() {
   std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
   // A fixed linear congruential generator: the same noise at every build.
   std::uint32_t seed = 0x2545F491u;
-  double smoothed = 0;
+  double body = 0;
   for (int i = 0; i < count; ++i) {
     seed = seed * 1664525u + 1013904223u;
     const double noise = static_cast<double>(seed >> 8) / static_cast<double>(1u << 24) * 2 - 1;
     const double t = static_cast<double>(i) / kRate;
-    smoothed += (noise - smoothed) * (0.9 * std::exp(-t * 6) + 0.1);
-    const double crack = smoothed * std::exp(-t * 9);
-    const double thump = std::sin(2 * M_PI * 70 * t) * std::exp(-t * 14);
-    const double attack = std::min(1.0, t * kRate / 40);
-    const double value = attack * (0.75 * crack + 0.45 * thump);
+    // The crack: raw noise, gone in a few tens of milliseconds; the body:
+    // the same noise darkened, ringing a little longer; the thump of the
+    // charge under both.
+    body += (noise - body) * 0.18;
+    const double crack = noise * std::exp(-t * 45);
+    const double rumble = body * 2.2 * std::exp(-t * 11);
+    const double thump = std::sin(2 * M_PI * 75 * t) * std::exp(-t * 22);
+    // Full strength within a millisecond.
+    const double attack = std::min(1.0, t * 1000);
+    const double fade = std::min(1.0, (kSeconds - t) / kFadeSeconds);
+    const double value = attack * fade * (0.6 * crack + 0.42 * rumble + 0.3 * thump);
     samples[static_cast<std::size_t>(i)] =
         static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32000));
   }

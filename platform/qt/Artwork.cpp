@@ -1,69 +1,18 @@
 #include "platform/qt/Artwork.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include <QPixmap>
+#include <map>
+
+#include "resources/Art.h"
 
 namespace vantorix::qt {
-namespace {
-
-void paintGunman(QPainter& p) {
-  // Hat and head.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x3b, 0x2a, 0x1a));
-  p.drawRect(QRectF(14, 10, 36, 4));
-  p.drawRoundedRect(QRectF(21, 2, 22, 10), 3, 3);
-  p.setBrush(QColor(0xe8, 0xc0, 0x98));
-  p.drawEllipse(QRectF(22, 13, 20, 20));
-  p.setBrush(Qt::black);
-  p.drawEllipse(QRectF(27, 20, 3, 3));
-  p.drawEllipse(QRectF(35, 20, 3, 3));
-  // Shoulders and coat.
-  p.setBrush(QColor(0x6b, 0x4a, 0x2a));
-  QPainterPath coat;
-  coat.moveTo(8, 64);
-  coat.cubicTo(8, 40, 20, 34, 32, 34);
-  coat.cubicTo(44, 34, 56, 40, 56, 64);
-  coat.closeSubpath();
-  p.drawPath(coat);
-  // The pistol, seen from its muzzle, held in front of the chest.
-  p.setBrush(QColor(0xe8, 0xc0, 0x98));
-  p.drawEllipse(QRectF(24, 40, 16, 12));
-  p.setBrush(QColor(0x30, 0x30, 0x38));
-  p.drawEllipse(QRectF(25, 33, 14, 14));
-  p.setBrush(Qt::black);
-  p.drawEllipse(QRectF(29, 37, 6, 6));
-  p.setBrush(QColor(0xff, 0xd0, 0x40));
-  p.drawEllipse(QRectF(31, 39, 2, 2));
-}
-
-QImage drawGunman(int size = 64) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(size / 64.0, size / 64.0);
-  paintGunman(p);
-  return image;
-}
-
-}  // namespace
 
 QImage artwork(const std::string& name) {
-  if (name == "Quellar64") {
-    static const QImage gunman = drawGunman();
-    return gunman;
-  }
-  return {};
-}
-
-QImage programIcon(int size) {
-  return size > 0 ? drawGunman(size) : QImage();
-}
-
-void paintProgramIcon(QPainter& painter) {
-  painter.save();
-  paintGunman(painter);
-  painter.restore();
+  // Drawn once each, on first use.
+  static std::map<std::string, QImage> drawn;
+  const auto found = drawn.find(name);
+  if (found != drawn.end()) return found->second;
+  return drawn.emplace(name, art::draw(name)).first->second;
 }
 
 IconImage toIconImage(const QImage& image) {
@@ -78,6 +27,12 @@ IconImage toIconImage(const QImage& image) {
     icon.argb.insert(icon.argb.end(), row, row + argb.width());
   }
   return icon;
+}
+
+QCursor handCursor() {
+  const QImage hand = artwork("Hand");
+  if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
+  return QCursor(QPixmap::fromImage(hand), art::kHandHotSpotX, art::kHandHotSpotY);
 }
 
 }  // namespace vantorix::qt

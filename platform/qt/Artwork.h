@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QImage>
 #include <QPainter>
 #include <string>
@@ -8,8 +9,8 @@
 
 namespace vantorix::qt {
 
-// The program's pictures, drawn at run time: "Quellar64" is the 64 x 64 icon
-// of a figure aiming a pistol at the viewer. An unknown name gives a null image.
+// The program's pictures by name (see resources/Art.h), drawn at first use.
+// An unknown name gives a null image.
 QImage artwork(const std::string& name);
 
 // The program's icon ("Quellar64") drawn at size x size pixels, for the
@@ -19,5 +20,8 @@ QImage programIcon(int size);
 void paintProgramIcon(QPainter& painter);
 
 IconImage toIconImage(const QImage& image);
+
+// The pointer over a link: the program's hand, its finger tip the hot spot.
+QCursor handCursor();
 
 }  // namespace vantorix::qt

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 
 #include "platform/qt/Artwork.h"
@@ -23,6 +24,12 @@ int modelButton(Qt::MouseButton button) {
   }
 }
 
+int modelButtons(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? kLeftButton : 0) |
+         (buttons & Qt::RightButton ? kRightButton : 0) |
+         (buttons & Qt::MiddleButton ? kMiddleButton : 0);
+}
+
 int modelShift(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
@@ -33,19 +40,48 @@ int modelShift(Qt::KeyboardModifiers modifiers) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (form_ && qobject_cast<QWidget*>(watched) &&
-      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+       type == QEvent::MouseMove)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    deliver(type, mapFromGlobal(mouse->globalPosition().toPoint()), *mouse);
+    deliver(type, *mouse, mapFromGlobal(mouse->globalPosition().toPoint()));
   }
   return false;
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-  deliver(QEvent::MouseButtonPress, event->position().toPoint(), *event);
+  deliver(QEvent::MouseButtonPress, *event, ownPoint(*event));
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  deliver(QEvent::MouseButtonRelease, event->position().toPoint(), *event);
+  deliver(QEvent::MouseButtonRelease, *event, ownPoint(*event));
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+  deliver(QEvent::MouseMove, *event, ownPoint(*event));
+}
+
+QPoint FormWindow::ownPoint(const QMouseEvent& mouse) {
+  if (!form_ || form_->style.titleBar) return mouse.position().toPoint();
+  // A window without a title bar is moved by its own handlers, and the
+  // desktop moves it later than they ask: the point is taken from the
+  // screen and the place the model holds, which the handlers keep up to
+  // date. At a press the server's own figures correct that place.
+  const QPoint global = mouse.globalPosition().toPoint();
+  if (mouse.type() == QEvent::MouseButtonPress) {
+    const QPoint place = global - mouse.position().toPoint();
+    form_->placedAt(place.x() * kTwipsPerPixel, place.y() * kTwipsPerPixel);
+  }
+  return global - QPoint(form_->left() / kTwipsPerPixel, form_->top() / kTwipsPerPixel);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The desktop centres a window without a title bar and its handlers move
+  // it relative to where it stands: the model must know the place. (A
+  // titled window's place includes a frame the model does not hold.)
+  if (form_ && !form_->style.titleBar) {
+    form_->placedAt(x() * kTwipsPerPixel, y() * kTwipsPerPixel);
+  }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -56,6 +92,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (form_ && event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    form_->activated();
+    return;
+  }
   if (form_ && event->type() == QEvent::WindowStateChange) {
     form_->setWindowState(isMinimized() ? kWindowMinimized
                                         : (isMaximized() ? kWindowMaximized : kWindowNormal));
@@ -63,20 +103,45 @@ void FormWindow::changeEvent(QEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-  if (!form_ || form_->picture.empty()) return;
+  if (!form_) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, artwork(form_->picture));
+  if (!form_->picture.empty()) painter.drawImage(0, 0, artwork(form_->picture));
+  if (form_->style.dialogFrame && !form_->style.titleBar) {
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(edge.topLeft(), edge.topRight());
+    painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomRight());
+  }
 }
 
-void FormWindow::deliver(QEvent::Type type, QPoint at, const QMouseEvent& mouse) {
+void FormWindow::deliver(QEvent::Type type, const QMouseEvent& mouse, QPoint at) {
   if (!form_) return;
-  const MouseEvent event{modelButton(mouse.button()), modelShift(mouse.modifiers()),
-                         at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel};
+  const int button =
+      type == QEvent::MouseMove ? modelButtons(mouse.buttons()) : modelButton(mouse.button());
+  const MouseEvent event{button, modelShift(mouse.modifiers()), at.x() * kTwipsPerPixel,
+                         at.y() * kTwipsPerPixel};
   // The handler may unload the form and with it this window's view.
   if (type == QEvent::MouseButtonPress) {
     form_->mouseDownAt(event);
-  } else {
+  } else if (type == QEvent::MouseButtonRelease) {
     form_->mouseUpAt(event);
+  } else {
+    form_->mouseMoveAt(event);
+    if (form_) followPointer(at);
+  }
+}
+
+void FormWindow::followPointer(QPoint at) {
+  // The labels let the mouse through to this window, so the pointer's shape
+  // over them is set here.
+  const Control* under = form_->controlAt(at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
+  if (under && under->mousePointer() == MousePointer::Hand) {
+    setCursor(handCursor());
+  } else {
+    unsetCursor();
   }
 }
 

@@ -13,7 +13,7 @@ namespace vantorix::qt {
 // unload it is merely waiting to be deleted.
 class FormWindow final : public QWidget {
  public:
-  explicit FormWindow(Form& form) : form_(&form) {}
+  explicit FormWindow(Form& form) : form_(&form) { setMouseTracking(true); }
   void forget() { form_ = nullptr; }
 
   // Presses and releases on a child widget reach the model too; the widget
@@ -23,12 +23,17 @@ class FormWindow final : public QWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void deliver(QEvent::Type type, QPoint at, const QMouseEvent& mouse);
+  // at: the pointer in this window's client coordinates.
+  void deliver(QEvent::Type type, const QMouseEvent& mouse, QPoint at);
+  QPoint ownPoint(const QMouseEvent& mouse);
+  void followPointer(QPoint at);
 
   Form* form_;
 };

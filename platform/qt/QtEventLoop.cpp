@@ -36,6 +36,12 @@ void QtEventLoop::post(std::function<void()> task) {
   QMetaObject::invokeMethod(&context_, std::move(task), Qt::QueuedConnection);
 }
 
+void QtEventLoop::runUntil(const std::function<bool()>& done) {
+  while (!done() && !quitting_) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}
+
 void QtEventLoop::doEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -45,6 +51,7 @@ void QtEventLoop::sleep(int ms) {
 }
 
 void QtEventLoop::quit() {
+  quitting_ = true;
   QMetaObject::invokeMethod(
       &context_, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }

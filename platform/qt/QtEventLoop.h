@@ -18,6 +18,7 @@ class QtEventLoop final : public EventLoop {
   TimerId startTimer(int intervalMs, std::function<void()> tick) override;
   void stopTimer(TimerId id) override;
   void post(std::function<void()> task) override;
+  void runUntil(const std::function<bool()>& done) override;
   void doEvents() override;
   void sleep(int ms) override;
   void quit() override;
@@ -25,6 +26,7 @@ class QtEventLoop final : public EventLoop {
  private:
   QObject context_;
   TimerId nextId_ = 1;
+  bool quitting_ = false;
   std::map<TimerId, QTimer*> timers_;
 };
 

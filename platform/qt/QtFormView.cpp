@@ -1,12 +1,15 @@
 #include "platform/qt/QtFormView.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/qt/Artwork.h"
 #include "platform/qt/FormWindow.h"
@@ -37,8 +40,9 @@ QFont qtFont(const Font& font) {
                      QStringLiteral("Arimo"), QStringLiteral("Arial"),
                      QStringLiteral("Helvetica")});
   qfont.setStyleHint(QFont::SansSerif);
-  qfont.setPixelSize((font.points * 96 + 36) / 72);
+  qfont.setPixelSize(((font.points * 100 + font.hundredths) * 96 + 3600) / 7200);
   qfont.setBold(font.bold);
+  qfont.setUnderline(font.underline);
   return qfont;
 }
 
@@ -63,6 +67,52 @@ bool mirrorItemsChange(const ListBox& model, QListWidget& list) {
   }
   return false;
 }
+
+// The symbol face of the layout's close button has no counterpart here:
+// its three glyphs are drawn as the face drew them, in the label's colour.
+class ModelLabel final : public QLabel {
+ public:
+  ModelLabel(QWidget* parent, const Label& model) : QLabel(parent), model_(model) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (model_.font().name != "Marlett") {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    const std::string& glyph = model_.caption();
+    const int w = width();
+    const int h = height();
+    if (glyph == "r") {
+      // The close cross: two strokes two pixels wide, corner to corner.
+      const int size = std::min(w, h) - 4;
+      const int x0 = (w - size) / 2;
+      const int y0 = (h - size) / 2;
+      for (int d = 0; d < 2; ++d) {
+        p.drawLine(x0 + d, y0, x0 + size - 1, y0 + size - 1 - d);
+        p.drawLine(x0, y0 + d, x0 + size - 1 - d, y0 + size - 1);
+        p.drawLine(x0 + size - 1 - d, y0, x0, y0 + size - 1 - d);
+        p.drawLine(x0 + size - 1, y0 + d, x0 + d, y0 + size - 1);
+      }
+    } else if (glyph == "c" || glyph == "d") {
+      // The two halves of a button's frame, square in the glyph's cell,
+      // which the face draws one pixel right of and three below its top.
+      const QRect square(3, 4, std::min(w, h) - 4, std::min(w, h) - 4);
+      if (glyph == "c") {
+        p.drawLine(square.topLeft(), square.topRight() - QPoint(1, 0));
+        p.drawLine(square.topLeft(), square.bottomLeft() - QPoint(0, 1));
+      } else {
+        p.drawLine(square.bottomLeft(), square.bottomRight());
+        p.drawLine(square.topRight(), square.bottomRight());
+      }
+    }
+  }
+
+ private:
+  const Label& model_;
+};
 
 }  // namespace
 
@@ -111,11 +161,14 @@ QWidget* QtFormView::widgetFor(const Control& control) const {
 
 void QtFormView::create(Control& control) {
   if (!window_ || !control.isPlaced()) return;
+  QWidget* parent = window_;
+  if (control.container()) parent = widgetFor(*control.container());
+  if (!parent) return;
   QWidget* widget = nullptr;
   switch (control.kind()) {
     case ControlKind::Label: {
-      auto* label = new QLabel(window_);
       const auto& model = static_cast<Label&>(control);
+      auto* label = new ModelLabel(parent, model);
       if (model.centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       // Clicks on a label go to whatever the model finds under the pointer.
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -123,15 +176,23 @@ void QtFormView::create(Control& control) {
       break;
     }
     case ControlKind::Image: {
-      auto* image = new QLabel(window_);
-      image->setPixmap(QPixmap::fromImage(artwork(static_cast<Image&>(control).picture())));
+      auto* image = new QLabel(parent);
+      image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       image->setAttribute(Qt::WA_TransparentForMouseEvents);
       widget = image;
       break;
     }
+    case ControlKind::PictureBox: {
+      auto* box = new QFrame(parent);
+      box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      box->setLineWidth(kPictureBoxBorder / kTwipsPerPixel);
+      box->setAttribute(Qt::WA_TransparentForMouseEvents);
+      widget = box;
+      break;
+    }
     case ControlKind::TextBox: {
       auto& model = static_cast<TextBox&>(control);
-      auto* edit = new QLineEdit(window_);
+      auto* edit = new QLineEdit(parent);
       if (model.maxLength() > 0) edit->setMaxLength(model.maxLength());
       edit->setText(QString::fromStdString(model.text()));
       QObject::connect(edit, &QLineEdit::textEdited, edit, [&model, edit](const QString& text) {
@@ -149,14 +210,14 @@ void QtFormView::create(Control& control) {
     }
     case ControlKind::CheckBox: {
       auto& model = static_cast<CheckBox&>(control);
-      auto* box = new QCheckBox(window_);
+      auto* box = new QCheckBox(parent);
       QObject::connect(box, &QCheckBox::clicked, box, [&model] { model.userClick(); });
       widget = box;
       break;
     }
     case ControlKind::CommandButton: {
       auto& model = static_cast<CommandButton&>(control);
-      auto* button = new QPushButton(window_);
+      auto* button = new QPushButton(parent);
       QObject::connect(button, &QPushButton::clicked, button, [&model] { model.click(); });
       widget = button;
       break;
@@ -164,7 +225,7 @@ void QtFormView::create(Control& control) {
     case ControlKind::ListBox:
     case ControlKind::FileListBox: {
       auto& model = static_cast<ListBox&>(control);
-      auto* list = new QListWidget(window_);
+      auto* list = new QListWidget(parent);
       // One line of text a row: no row needs measuring on its own, which
       // keeps showing a list of a million rows quick.
       list->setUniformItemSizes(true);
@@ -181,8 +242,9 @@ void QtFormView::create(Control& control) {
   widget->setFont(qtFont(Font{}));
   if (control.kind() != ControlKind::ListBox) widget->installEventFilter(window_);
   widgets_[&control] = widget;
-  for (Prop what : {Prop::Caption, Prop::ToolTip, Prop::Font, Prop::Geometry, Prop::Text,
-                    Prop::Value, Prop::Items, Prop::Enabled, Prop::Visible}) {
+  for (Prop what :
+       {Prop::Caption, Prop::ToolTip, Prop::Font, Prop::ForeColor, Prop::Picture, Prop::Geometry,
+        Prop::Text, Prop::Value, Prop::Items, Prop::Enabled, Prop::Visible}) {
     apply(control, *widget, what);
   }
 }
@@ -273,9 +335,31 @@ void QtFormView::apply(Control& control, QWidget& widget, Prop what) {
     case Prop::Enabled:
       widget.setEnabled(control.enabled());
       break;
-    case Prop::Geometry:
-      widget.setGeometry(px(control.left()), px(control.top()), px(control.width()),
+    case Prop::Geometry: {
+      // Inside a picture box, positions start inside its border.
+      const int inset = control.container() ? kPictureBoxBorder : 0;
+      widget.setGeometry(px(control.left() + inset), px(control.top() + inset), px(control.width()),
                          px(control.height()));
+      break;
+    }
+    case Prop::Picture:
+      if (control.kind() == ControlKind::Image) {
+        static_cast<QLabel&>(widget).setPixmap(
+            QPixmap::fromImage(artwork(static_cast<Image&>(control).picture())));
+      }
+      break;
+    case Prop::ZOrder:
+      widget.raise();
+      break;
+    case Prop::ForeColor:
+      if (control.kind() == ControlKind::Label) {
+        if (const auto colour = static_cast<Label&>(control).foreColor()) {
+          QPalette palette = widget.palette();
+          palette.setColor(QPalette::WindowText, QColor::fromRgb(*colour));
+          widget.setPalette(palette);
+        }
+        widget.update();
+      }
       break;
     case Prop::Font:
       if (control.kind() == ControlKind::Label) {

@@ -1,52 +1,179 @@
 #include "platform/qt/QtSound.h"
 
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "resources/ShotSound.h"
 
 namespace vantorix::qt {
+namespace {
+
+// A sound file larger than this is no shot sound; it is not read.
+constexpr qint64 kLargestFile = 16 * 1024 * 1024;
+// Time after a sound's end before its stream is closed.
+constexpr int kLingerMs = 500;
+
+struct Pcm {
+  QAudioFormat format;
+  QByteArray samples;
+};
+
+std::uint32_t le(const QByteArray& bytes, qsizetype at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The samples of a RIFF wave file in plain PCM (8, 16 or 32 bits, or 32-bit
+// float), or nothing for any other file.
+std::optional<Pcm> decodeWave(const QByteArray& bytes) {
+  if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return {};
+  std::optional<QAudioFormat> format;
+  qsizetype at = 12;
+  while (at + 8 <= bytes.size()) {
+    const QByteArray id = bytes.mid(at, 4);
+    const qsizetype size = le(bytes, at + 4, 4);
+    const qsizetype body = at + 8;
+    if (size > bytes.size() - body) {
+      // A data chunk cut short still plays what it holds.
+      if (id != "data" || !format) return {};
+    }
+    if (id == "fmt " && size >= 16) {
+      const auto tag = le(bytes, body, 2);
+      const auto channels = static_cast<int>(le(bytes, body + 2, 2));
+      const auto rate = static_cast<int>(le(bytes, body + 4, 4));
+      const auto bits = le(bytes, body + 14, 2);
+      if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return {};
+      QAudioFormat wanted;
+      wanted.setChannelCount(channels);
+      wanted.setSampleRate(rate);
+      if (tag == 1 && bits == 8) {
+        wanted.setSampleFormat(QAudioFormat::UInt8);
+      } else if (tag == 1 && bits == 16) {
+        wanted.setSampleFormat(QAudioFormat::Int16);
+      } else if (tag == 1 && bits == 32) {
+        wanted.setSampleFormat(QAudioFormat::Int32);
+      } else if (tag == 3 && bits == 32) {
+        wanted.setSampleFormat(QAudioFormat::Float);
+      } else {
+        return {};
+      }
+      format = wanted;
+    } else if (id == "data" && format) {
+      const qsizetype available = std::min(size, bytes.size() - body);
+      const qsizetype frame = format->bytesPerFrame();
+      return Pcm{*format, bytes.mid(body, available / frame * frame)};
+    }
+    at = body + size + (size & 1);
+  }
+  return {};
+}
+
+// The file's bytes when it is a regular file of a sensible size, else none:
+// a pipe or a device put in its place must not hang the sound.
+QByteArray readSoundFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat status {};
+  QFile file;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestFile ||
+      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return {};
+  }
+  return file.read(kLargestFile);
+}
+
+}  // namespace
+
+// Plays one sound at a time, on the sound thread: each on a stream of its
+// own that takes the whole sound at once, so that the server plays it on
+// time whatever this thread does next.
+class ShotPlayer {
+ public:
+  ShotPlayer() : builtIn_(decodeWave(QByteArray::fromStdString(shotWaveFile()))) {
+    linger_.setSingleShot(true);
+    QObject::connect(&linger_, &QTimer::timeout, &linger_, [this] { close(); });
+  }
+  ~ShotPlayer() { close(); }
+
+  void play(const QString& path) {
+    std::optional<Pcm> sound;
+    if (!path.isEmpty()) sound = decodeWave(readSoundFile(path));
+    if (!sound) sound = builtIn_;
+    if (!sound) return;
+    // A stream on no device complains at every shot; the shots are silent
+    // until there is one, and that is said once.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+      if (!saidNoDevice_) std::fprintf(stderr, "Quellar: no audio device: the shots are silent\n");
+      saidNoDevice_ = true;
+      return;
+    }
+    // A sound still playing is cut off.
+    close();
+    sink_ = new QAudioSink(device, sound->format);
+    sink_->setBufferSize(sound->samples.size());
+    if (QIODevice* stream = sink_->start()) stream->write(sound->samples);
+    // Closed once it has played, so that no stream stays open idle.
+    linger_.start(
+        static_cast<int>(
+            sound->format.durationForBytes(static_cast<qint32>(sound->samples.size())) / 1000) +
+        kLingerMs);
+  }
+
+ private:
+  void close() {
+    if (!sink_) return;
+    sink_->stop();
+    // The stream's own notifications may still be on their way to it; what
+    // is left at the end of the thread goes when the thread ends.
+    sink_->deleteLater();
+    sink_ = nullptr;
+  }
+
+  std::optional<Pcm> builtIn_;
+  QAudioSink* sink_ = nullptr;
+  bool saidNoDevice_ = false;
+  QTimer linger_;
+};
 
 QtSound::QtSound() {
-  // The error of a file that cannot be played arrives after play() returned.
-  QObject::connect(&chosen_, &QSoundEffect::statusChanged, &chosen_, [this] {
-    if (chosen_.status() == QSoundEffect::Error && wanted_) playBuiltIn();
-  });
-  const QString builtInPath = scratch_.filePath(QStringLiteral("Shoot.wav"));
-  QFile file(builtInPath);
-  if (scratch_.isValid() && file.open(QIODevice::WriteOnly)) {
-    const std::string bytes = shotWaveFile();
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    file.close();
-    builtIn_.setSource(QUrl::fromLocalFile(builtInPath));
-  }
+  anchor_.moveToThread(&thread_);
+  thread_.start();
+  QMetaObject::invokeMethod(
+      &anchor_, [this] { player_ = new ShotPlayer; }, Qt::BlockingQueuedConnection);
+}
+
+QtSound::~QtSound() {
+  QMetaObject::invokeMethod(
+      &anchor_,
+      [this] {
+        delete player_;
+        player_ = nullptr;
+      },
+      Qt::BlockingQueuedConnection);
+  thread_.quit();
+  thread_.wait();
 }
 
 void QtSound::play(const std::string& path) {
-  const QString source = QString::fromStdString(path);
-  if (source.isEmpty() || !QFileInfo(source).isFile()) {
-    playBuiltIn();
-    return;
-  }
-  builtIn_.stop();
-  wanted_ = true;
-  if (source != source_) {
-    source_ = source;
-    chosen_.setSource(QUrl::fromLocalFile(source));
-  }
-  if (chosen_.status() == QSoundEffect::Error) {
-    playBuiltIn();
-    return;
-  }
-  chosen_.stop();
-  chosen_.play();
-}
-
-void QtSound::playBuiltIn() {
-  wanted_ = false;
-  chosen_.stop();
-  builtIn_.stop();
-  builtIn_.play();
+  QMetaObject::invokeMethod(
+      &anchor_, [this, source = QString::fromStdString(path)] { player_->play(source); },
+      Qt::QueuedConnection);
 }
 
 }  // namespace vantorix::qt

@@ -1,27 +1,35 @@
 #pragma once
 
-#include <QSoundEffect>
-#include <QTemporaryDir>
+#include <QObject>
+#include <QThread>
+#include <memory>
+#include <string>
 
 #include "platform/Sound.h"
 
 namespace vantorix::qt {
 
-// Wave files through Qt Multimedia. A file that cannot be played gives the
-// program's own gunshot instead; with no audio output at all, nothing sounds.
+class ShotPlayer;
+
+// Wave files (plain PCM) through Qt Multimedia. A file that cannot be played
+// gives the program's own gunshot instead; with no audio output at all,
+// nothing sounds.
+// The sound plays on a thread of its own: the program's waits block its
+// user-interface thread, and the sound must play on through them.
 class QtSound final : public Sound {
  public:
   QtSound();
+  ~QtSound() override;
+  QtSound(const QtSound&) = delete;
+  QtSound& operator=(const QtSound&) = delete;
+
   void play(const std::string& path) override;
 
  private:
-  void playBuiltIn();
-
-  QSoundEffect chosen_;
-  QSoundEffect builtIn_;
-  QString source_;
-  bool wanted_ = false;
-  QTemporaryDir scratch_;
+  QThread thread_;
+  // Lives in thread_; the player is made and dropped there.
+  QObject anchor_;
+  ShotPlayer* player_ = nullptr;
 };
 
 }  // namespace vantorix::qt

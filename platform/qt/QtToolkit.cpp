@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -106,9 +108,21 @@ MsgAnswer QtToolkit::msgBox(const std::string& text, MsgButtons buttons, MsgIcon
   return MsgAnswer::Ok;
 }
 
-bool QtToolkit::openDocument(const std::string& target) {
-  const QUrl url = QUrl::fromUserInput(QString::fromStdString(target));
-  return url.isValid() && QDesktopServices::openUrl(url);
+OpenOutcome QtToolkit::openDocument(const std::string& target) {
+  const QString text = QString::fromStdString(target);
+  const QUrl url = QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile);
+  if (!url.isValid()) return OpenOutcome::NoHandler;
+  // A missing file is told apart from a missing folder, as a shell would.
+  if (url.isLocalFile()) {
+    const QFileInfo file(url.toLocalFile());
+    if (!file.dir().exists()) return OpenOutcome::NoSuchPath;
+    if (!file.exists()) return OpenOutcome::NoSuchFile;
+  }
+  // Qt hands everything to xdg-open on this desktop and reports only whether
+  // it could start it; without xdg-open it would print a warning of its own.
+  if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+    return OpenOutcome::NoOpener;
+  return QDesktopServices::openUrl(url) ? OpenOutcome::Opened : OpenOutcome::NoHandler;
 }
 
 bool QtToolkit::startProgram(const std::vector<std::string>& argv) {
@@ -123,12 +137,7 @@ bool QtToolkit::startProgram(const std::vector<std::string>& argv) {
 bool QtToolkit::openTextEditor(const std::string& file) {
   const EditorLauncher launcher{
       [this](const std::vector<std::string>& argv) { return startProgram(argv); },
-      // Without xdg-open Qt finds no opener on a desktop of today, and would
-      // only add a warning of its own to the one line the caller writes.
-      [this](const std::string& path) {
-        return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() &&
-               openDocument(path);
-      },
+      [this](const std::string& path) { return openDocument(path) == OpenOutcome::Opened; },
       [](const std::string& name) {
         return QStandardPaths::findExecutable(QString::fromStdString(name)).toStdString();
       }};

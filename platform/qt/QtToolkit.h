@@ -17,7 +17,7 @@ class QtToolkit final : public Toolkit {
   void popupMenuAt(Form& owner, Menu& menu, int left, int top) override;
   MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
-  bool openDocument(const std::string& target) override;
+  OpenOutcome openDocument(const std::string& target) override;
   bool startProgram(const std::vector<std::string>& argv) override;
   // $VISUAL is the editor the user chose for the session.
   bool openTextEditor(const std::string& file) override;

@@ -1,5 +1,7 @@
 #include "platform/sim/HeadlessToolkit.h"
 
+#include <memory>
+
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/Menu.h"
 
@@ -16,9 +18,10 @@ WindowRect pixelRect(const Form& form) {
 // Mirrors a form as one window of the simulated desktop.
 class HeadlessView final : public FormView {
  public:
-  HeadlessView(Form& form, SimDesktop& desktop)
+  HeadlessView(Form& form, SimDesktop& desktop, EventLoop& loop)
       : form_(form),
         desktop_(desktop),
+        loop_(loop),
         handle_(desktop.openOwn(form.caption(), pixelRect(form), form.visible())) {}
   ~HeadlessView() override { desktop_.close(handle_); }
 
@@ -36,8 +39,14 @@ class HeadlessView final : public FormView {
         break;
       case Prop::Visible:
         window->visible = form_.visible();
-        // Showing a window takes the focus unless the form is made not to.
-        if (window->visible && form_.style.activates) window->activated = true;
+        // Showing a window takes the focus unless the form is made not to;
+        // the desktop says so once the showing handler has returned.
+        if (window->visible && form_.style.activates) {
+          window->activated = true;
+          loop_.post([form = &form_, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) form->activated();
+          });
+        }
         break;
       case Prop::WindowState:
         window->minimised = form_.windowState() == kWindowMinimized;
@@ -57,13 +66,15 @@ class HeadlessView final : public FormView {
  private:
   Form& form_;
   SimDesktop& desktop_;
+  EventLoop& loop_;
   WindowHandle handle_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace
 
 std::unique_ptr<FormView> HeadlessToolkit::createView(Form& form) {
-  return std::make_unique<HeadlessView>(form, desktop_);
+  return std::make_unique<HeadlessView>(form, desktop_, clock_);
 }
 
 void HeadlessToolkit::popupMenu(Form&, Menu& menu) {

@@ -28,9 +28,9 @@ class HeadlessToolkit final : public Toolkit {
   void popupMenuAt(Form& owner, Menu& menu, int left, int top) override;
   MsgAnswer msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
-  bool openDocument(const std::string& target) override {
+  OpenOutcome openDocument(const std::string& target) override {
     opened.push_back(target);
-    return launchesSucceed;
+    return openOutcome.value_or(launchesSucceed ? OpenOutcome::Opened : OpenOutcome::NoHandler);
   }
   bool startProgram(const std::vector<std::string>& argv) override {
     started.push_back(argv);
@@ -46,6 +46,8 @@ class HeadlessToolkit final : public Toolkit {
   std::vector<std::vector<std::string>> started;
   std::vector<std::string> edited;
   bool launchesSucceed = true;
+  // When set, what the desktop makes of the next documents handed to it.
+  std::optional<OpenOutcome> openOutcome;
 
   int beeps() const { return beeps_; }
   // Names of the menus popped up, in order.

@@ -17,6 +17,11 @@ class VirtualClock final : public EventLoop {
   TimerId startTimer(int intervalMs, std::function<void()> tick) override;
   void stopTimer(TimerId id) override;
   void post(std::function<void()> task) override;
+  // Advances time from timer to timer until done() holds, and gives up
+  // after modalLimitMs of virtual time: nothing but a test's own scheduled
+  // input can end a modal window here.
+  void runUntil(const std::function<bool()>& done) override;
+  // Runs the posted tasks and, once each, the timers due by now.
   void doEvents() override;
   void sleep(int ms) override;
   void quit() override { quitRequested_ = true; }
@@ -24,6 +29,9 @@ class VirtualClock final : public EventLoop {
   // Moves time forward by ms, firing every timer that falls due on the way.
   void advance(std::int64_t ms);
   std::int64_t now() const { return now_; }
+  // Runs action once, delayMs from now, as a timer would: a test's input.
+  void schedule(int delayMs, std::function<void()> action);
+  std::int64_t modalLimitMs = 600'000;
   std::int64_t sleptMs() const { return slept_; }
   std::size_t activeTimers() const { return timers_.size(); }
   bool quitRequested() const { return quitRequested_; }
@@ -35,6 +43,8 @@ class VirtualClock final : public EventLoop {
     std::function<void()> tick;
   };
   void runPosted();
+  // Fires the earliest timer due at or before target; false when none is.
+  bool fireNext(std::int64_t target);
 
   std::int64_t now_ = 0;
   std::int64_t slept_ = 0;

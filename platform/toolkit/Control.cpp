@@ -72,6 +72,36 @@ bool Control::contains(int x, int y) const {
   return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
 }
 
+int Control::formLeft() const {
+  return container_ ? container_->formLeft() + kPictureBoxBorder + left_ : left_;
+}
+
+int Control::formTop() const {
+  return container_ ? container_->formTop() + kPictureBoxBorder + top_ : top_;
+}
+
+bool Control::containsFormPoint(int x, int y) const {
+  const int left = formLeft();
+  const int top = formTop();
+  if (x < left || y < top || x >= left + width_ || y >= top + height_) return false;
+  if (!container_) return true;
+  // A picture box shows its contents only inside its border.
+  const int inLeft = container_->formLeft() + kPictureBoxBorder;
+  const int inTop = container_->formTop() + kPictureBoxBorder;
+  return x >= inLeft && y >= inTop && x < inLeft + container_->width() - 2 * kPictureBoxBorder &&
+         y < inTop + container_->height() - 2 * kPictureBoxBorder;
+}
+
+void Control::bringToFront() {
+  form_.raiseControl(*this);
+  changed(Prop::ZOrder);
+}
+
+void Control::setMousePointer(MousePointer pointer) {
+  mousePointer_ = pointer;
+  changed(Prop::Cursor);
+}
+
 void Control::changed(Prop what) {
   form_.controlChanged(*this, what);
 }

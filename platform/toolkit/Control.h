@@ -16,6 +16,7 @@ enum class ControlKind {
   ListBox,
   FileListBox,
   Image,
+  PictureBox,
   Timer,
   Menu
 };
@@ -38,7 +39,13 @@ enum class Prop {
   WindowState,
   Font,
   Focus,
+  ZOrder,
+  ForeColor,
+  Cursor,
 };
+
+// The pointer's shape over a control.
+enum class MousePointer { Default, Hand };
 
 // The program's own windows are laid out in twips, at this fixed scale.
 inline constexpr int kTwipsPerPixel = 15;
@@ -49,6 +56,7 @@ inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
 struct MouseEvent {
+  // The button pressed or released; for a move, every button held.
   int button = 0;
   int shift = 0;
   int x = 0;  // twips, relative to whoever receives the event
@@ -99,10 +107,32 @@ class Control {
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag);
 
+  // Whether (x, y), in the coordinates of the control's own position, lies on it.
   bool contains(int x, int y) const;
+
+  // The picture box this control sits in, or nullptr for the form itself.
+  // Its position is then relative to the box's inside, and it shows only
+  // there. Set once, at design time.
+  Control* container() const { return container_; }
+  void setContainer(Control& box) { container_ = &box; }
+  // Position in twips from the form's client area, containers included.
+  int formLeft() const;
+  int formTop() const;
+  // Whether the form's point (twips) lies on the control where it shows.
+  bool containsFormPoint(int x, int y) const;
+
+  // Brings the control above its siblings, for drawing and for the mouse.
+  void bringToFront();
+
+  MousePointer mousePointer() const { return mousePointer_; }
+  void setMousePointer(MousePointer pointer);
+
+  // A press and release of the left button on the control.
+  virtual void clicked() {}
 
   MouseHandler onMouseDown;
   MouseHandler onMouseUp;
+  MouseHandler onMouseMove;
 
  protected:
   void changed(Prop what);
@@ -121,6 +151,12 @@ class Control {
   int top_ = 0;
   int width_ = 0;
   int height_ = 0;
+  Control* container_ = nullptr;
+  MousePointer mousePointer_ = MousePointer::Default;
 };
+
+// The thickness of a picture box's sunken border, in twips: its inside
+// starts this far from its outer edge.
+inline constexpr int kPictureBoxBorder = 2 * kTwipsPerPixel;
 
 }  // namespace vantorix

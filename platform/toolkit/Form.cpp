@@ -27,6 +27,7 @@ void Form::unload() {
   if (cancel) return;
   loaded_ = false;
   visible_ = false;
+  captured_.reset();
   syncTimers();
   view_.reset();
 }
@@ -36,6 +37,15 @@ void Form::show() {
   if (!loaded_ || visible_) return;
   visible_ = true;
   formChanged(Prop::Visible);
+}
+
+void Form::showModal() {
+  if (visible_) {
+    activate();
+    return;
+  }
+  show();
+  if (visible_) toolkit_.loop().runUntil([this] { return !visible_ || !loaded_; });
 }
 
 void Form::hide() {
@@ -68,33 +78,65 @@ void Form::activate() {
   formChanged(Prop::Focus);
 }
 
+void Form::activated() {
+  if (onActivate) onActivate();
+}
+
+void Form::placedAt(int left, int top) {
+  left_ = left;
+  top_ = top;
+}
+
 void Form::setFocus(Control& control) {
   focused_ = &control;
   controlChanged(control, Prop::Focus);
 }
 
 void Form::mouseDownAt(const MouseEvent& event) {
-  route(event, &Control::onMouseDown, onMouseDown);
+  Control* receiver = controlAt(event.x, event.y);
+  captured_ = receiver;
+  deliver(receiver, event, &Control::onMouseDown, onMouseDown);
 }
 
 void Form::mouseUpAt(const MouseEvent& event) {
-  route(event, &Control::onMouseUp, onMouseUp);
+  Control* receiver = captured_.value_or(controlAt(event.x, event.y));
+  captured_.reset();
+  deliver(receiver, event, &Control::onMouseUp, onMouseUp);
+  // The handler may have unloaded the form or removed the control.
+  if (receiver && event.button == kLeftButton && loaded_ &&
+      std::find(controls_.begin(), controls_.end(), receiver) != controls_.end() &&
+      receiver->visible() && receiver->containsFormPoint(event.x, event.y)) {
+    receiver->clicked();
+  }
 }
 
-void Form::route(const MouseEvent& event, MouseHandler Control::*controlHandler,
-                 const MouseHandler& formHandler) {
-  // Later controls lie above earlier ones.
+void Form::mouseMoveAt(const MouseEvent& event) {
+  Control* receiver = event.button != 0 && captured_ ? *captured_ : controlAt(event.x, event.y);
+  deliver(receiver, event, &Control::onMouseMove, onMouseMove);
+}
+
+Control* Form::controlAt(int x, int y) const {
+  // Later controls lie above earlier ones; a control in a hidden box is hidden.
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     Control& control = **it;
-    if (!control.isPlaced() || !control.visible() || !control.contains(event.x, event.y)) continue;
-    const MouseHandler& handler = control.*controlHandler;
-    if (handler) {
-      handler(
-          MouseEvent{event.button, event.shift, event.x - control.left(), event.y - control.top()});
-    }
+    if (!control.isPlaced() || !control.visible() || !control.containsFormPoint(x, y)) continue;
+    if (control.container() && !control.container()->visible()) continue;
+    return &control;
+  }
+  return nullptr;
+}
+
+void Form::deliver(Control* receiver, const MouseEvent& event,
+                   MouseHandler Control::*controlHandler, const MouseHandler& formHandler) {
+  if (!receiver) {
+    if (formHandler) formHandler(event);
     return;
   }
-  if (formHandler) formHandler(event);
+  const MouseHandler& handler = receiver->*controlHandler;
+  if (handler) {
+    handler(MouseEvent{event.button, event.shift, event.x - receiver->formLeft(),
+                       event.y - receiver->formTop()});
+  }
 }
 
 void Form::registerControl(Control& control) {
@@ -104,12 +146,18 @@ void Form::registerControl(Control& control) {
 
 void Form::unregisterControl(Control& control) {
   if (focused_ == &control) focused_ = nullptr;
+  if (captured_ == &control) captured_.reset();
   controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
   if (view_) view_->controlRemoved(control);
 }
 
 void Form::controlChanged(Control& control, Prop what) {
   if (view_) view_->controlChanged(control, what);
+}
+
+void Form::raiseControl(Control& control) {
+  const auto found = std::find(controls_.begin(), controls_.end(), &control);
+  if (found != controls_.end()) std::rotate(found, found + 1, controls_.end());
 }
 
 void Form::formChanged(Prop what) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct FormStyle {
   bool alwaysOnTop = false;
   // Centred on the screen when first shown.
   bool centred = false;
+  // A raised edge drawn inside a window without a title bar, as a dialog's
+  // frame looks; it covers the outermost pixels of the client area.
+  bool dialogFrame = false;
 };
 
 inline constexpr int kWindowNormal = 0;
@@ -51,6 +55,10 @@ class Form {
 
   // Loads the form first when needed.
   void show();
+  // Shows the form and returns once it is hidden or unloaded; timers and
+  // other windows' events run meanwhile. Showing a form that is visible
+  // already only brings it to the front.
+  void showModal();
   void hide();
   bool visible() const { return visible_; }
 
@@ -76,6 +84,11 @@ class Form {
 
   // Brings the window to the front and gives it the focus.
   void activate();
+  // From a binding: the desktop made the window the active one.
+  void activated();
+  // From a binding: the window stands at (left, top), twips, where the user
+  // or the desktop put it. Tells nobody.
+  void placedAt(int left, int top);
 
   // The control that has the focus, or nullptr.
   Control* focused() const { return focused_; }
@@ -94,31 +107,43 @@ class Form {
 
   // Input from a binding, in twips from the form's top left: the placed
   // control under the point receives it, or the form's own surface.
+  // A press sends the moves and the release that follow it to the same
+  // receiver, wherever the pointer goes meanwhile; a release on the control
+  // that took a left press is also its click.
   void mouseDownAt(const MouseEvent& event);
   void mouseUpAt(const MouseEvent& event);
+  void mouseMoveAt(const MouseEvent& event);
+  // The placed, visible control under the point (twips), or nullptr for the
+  // form's own surface.
+  Control* controlAt(int x, int y) const;
 
   std::function<void()> onLoad;
   std::function<void(bool& cancel)> onUnload;
   std::function<void()> onResize;
+  std::function<void()> onActivate;
   MouseHandler onMouseDown;
   MouseHandler onMouseUp;
+  MouseHandler onMouseMove;
 
   // For Control's own bookkeeping.
   void registerControl(Control& control);
   void unregisterControl(Control& control);
   void controlChanged(Control& control, Prop what);
+  void raiseControl(Control& control);
 
  private:
   void formChanged(Prop what);
   void syncTimers();
-  void route(const MouseEvent& event, MouseHandler Control::*controlHandler,
-             const MouseHandler& formHandler);
+  void deliver(Control* receiver, const MouseEvent& event, MouseHandler Control::*controlHandler,
+               const MouseHandler& formHandler);
 
   Toolkit& toolkit_;
   std::string name_;
   std::unique_ptr<FormView> view_;
   std::vector<Control*> controls_;
   Control* focused_ = nullptr;
+  // Who took the last press, while a button is held: a control, or the form.
+  std::optional<Control*> captured_;
   std::string caption_;
   std::string tag_;
   bool loaded_ = false;

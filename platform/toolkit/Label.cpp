@@ -4,8 +4,8 @@
 
 namespace vantorix {
 
-Label::Label(Form& form, std::string name, std::string caption)
-    : Control(form, ControlKind::Label, std::move(name)) {
+Label::Label(Form& form, std::string name, std::string caption, std::optional<int> index)
+    : Control(form, ControlKind::Label, std::move(name), index) {
   setCaption(std::move(caption));
 }
 
@@ -18,6 +18,11 @@ void Label::setFont(Font font) {
   font_ = std::move(font);
   changed(Prop::Font);
   fitToCaption();
+}
+
+void Label::setForeColor(Colour colour) {
+  foreColor_ = colour;
+  changed(Prop::ForeColor);
 }
 
 void Label::fitToCaption() {

@@ -61,7 +61,7 @@ if [[ -n ${VANTORIX_HOSTILE_REPORT:-} ]]; then
   echo "$report" >>"$VANTORIX_HOSTILE_REPORT"
   sed 's/^/  stderr: /' "$PROGRAM_DIR/err.log" >>"$VANTORIX_HOSTILE_REPORT"
 fi
-((lines <= 10)) || fail "$lines lines on standard error during the storm"
+((lines <= 10)) || { cat "$PROGRAM_DIR/err.log" >&2; fail "$lines lines on standard error during the storm"; }
 # Memory: 5 % is the goal (reported above); twice that fails.
 ((${#samples[@]} == 0 || high <= first * 11 / 10)) || fail "resident memory grew: $rss_line"
 echo PASS

@@ -38,7 +38,8 @@ fi
 # The program runs from the prefix; the build folder is out of its sight.
 PROGRAM_DIR=$PREFIX/bin
 SETTINGS=$HOME/.config/Vantorix/Vantorix.ini
-start_quellar
+# A real first run: the defaults it writes are the installed program's own.
+start_quellar_through_first_run
 
 # The tray control: its icon appears, and nothing says it could not.
 tray_icon() {

@@ -76,29 +76,112 @@ holds_for() {
 quellar_window() { xdotool search --all --pid "$QPID" --name "^Vantorix\$" 2>/dev/null | head -n 1; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
-start_quellar() {
+readonly STORE=$HOME/.config/Vantorix/Vantorix.ini
+# The store a first run leaves once its About window was closed: a test that
+# is not about the first run starts on the second day, without the
+# introduction in its way.
+seed_store() {
+  mkdir -p "${STORE%/*}"
+  printf '[FILES]\nWAV=%s/Shoot.wav\nKILLTXT=%s/Dadure.kil\nNOTMETXT=%s/VezAr.nml\n' \
+    "$PROGRAM_DIR" "$LISTS_DIR" "$LISTS_DIR" >"$STORE"
+  printf '[CONST]\nWORK=1\nWAIT=5\nHITS=0\nINIT=1\n[VALUE]\nHmin=50\nHmax=400\nLmin=50\nLmax=650\n' \
+    >>"$STORE"
+}
+
+launch_quellar() {
   "$PROGRAM_DIR/Quellar" >"$PROGRAM_DIR/out.log" 2>"$PROGRAM_DIR/err.log" &
   QPID=$!
+}
+start_quellar() {
+  [[ -e $STORE ]] || seed_store
+  launch_quellar
   wait_for "main window" 30 main_window_shown
   MAIN=$(quellar_window)
 }
+# On an empty store: the About window comes first; sets ABOUT.
+start_quellar_first_run() {
+  launch_quellar
+  wait_for "About window" 30 about_shown
+  ABOUT=$(about_window)
+}
+# The About window's close glyph, drawn once the introduction has ended.
+glyph_shown() {
+  local v
+  v=$(import -window "$ABOUT" -crop 11x11+372+5 +repage -colorspace gray \
+    -format '%[fx:minima.intensity]' info: 2>/dev/null) && awk -v v="$v" 'BEGIN {exit !(v < 0.2)}'
+}
+# Waits for the introduction to end and closes the About window by its glyph.
+close_about() {
+  wait_for "the close glyph" 20 glyph_shown
+  xdotool mousemove --window "$ABOUT" 377 10 click 1
+  wait_for "the About window closing" 10 about_gone
+}
+# A first run as a person meets it: the introduction, then the main window.
+start_quellar_through_first_run() {
+  start_quellar_first_run
+  close_about
+  wait_for "main window" 20 main_window_shown
+  MAIN=$(quellar_window)
+}
+# The About window: the program's one 387 x 242 window on screen.
+about_window() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Width: 387' && echo "$w"
+  done | head -n 1
+}
+about_shown() { [[ -n $(about_window) ]]; }
+about_gone() { [[ -z $(about_window) ]]; }
 main_window_shown() {
   local w
   w=$(quellar_window) && [[ -n $w ]] && is_viewable "$w"
 }
 
-# Ends the program as the session's end would, and waits for it to be gone.
-quit_quellar() {
-  kill -TERM "$QPID" || fail "Quellar had already gone"
-  local deadline=$(($(now_ms) + 20000))
+# Screenshots worth keeping go to the build folder: keep_screen NAME [WINDOW
+# [CROP]], the whole screen by default, CROP as WxH+X+Y.
+readonly SHOTS_DIR=$VANTORIX_BUILD/e2e-shots
+keep_screen() {
+  mkdir -p "$SHOTS_DIR" &&
+    import -window "${2:-root}" ${3:+-crop "$3" +repage} "$SHOTS_DIR/$1.png" 2>/dev/null
+}
+
+# The program's icon in the tray: a small embedded window of its own.
+tray_icon() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE &&
+      echo "$w"
+  done
+}
+has_tray_icon() { [[ -n $(tray_icon) ]]; }
+# A pop-up menu is an override-redirect window of the program (as the tray
+# icon itself is, once ICON names it).
+menu_open() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
+    [[ $w == "${ICON:-}" ]] && continue
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+
+# Waits up to 20 s for the program to end after WHY, with status 0.
+wait_ended() {
+  local why=$1 deadline=$(($(now_ms) + 20000)) status
   while kill -0 "$QPID" 2>/dev/null; do
-    (($(now_ms) < deadline)) || fail "Quellar still running 20s after SIGTERM"
+    (($(now_ms) < deadline)) || fail "Quellar still running 20s after $why"
     sleep 0.05
   done
   wait "$QPID"
-  local status=$?
+  status=$?
   QPID=
-  ((status == 0)) || fail "Quellar exited with status $status"
+  ((status == 0)) || fail "Quellar exited with status $status after $why"
+}
+
+# Ends the program as the session's end would, and waits for it to be gone.
+quit_quellar() {
+  kill -TERM "$QPID" || fail "Quellar had already gone"
+  wait_ended SIGTERM
 }
 
 # open_popup NAME LOG [fake_popup options...]: a window "NAME<browser text>".

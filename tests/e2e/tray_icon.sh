@@ -7,16 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 
 click_icon() { xdotool mousemove --window "$ICON" 10 10 click "$@"; }
-# A pop-up menu is an override-redirect window of the program (as the tray
-# icon itself is).
-menu_open() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    [[ $w == "$ICON" ]] && continue
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
 main_hidden() { ! is_viewable "$MAIN"; }
 
 start_quellar
@@ -55,13 +45,7 @@ wait_for "main window back after a double click" 5 is_viewable "$MAIN"
 click_icon 3
 wait_for "tray menu" 5 menu_open
 xdotool key Up Up Return  # Quittter
-deadline=$(($(now_ms) + 20000))
-while kill -0 "$QPID" 2>/dev/null; do
-  (($(now_ms) < deadline)) || fail "Quellar still running after Quittter"
-  sleep 0.05
-done
-wait "$QPID"
-QPID=
+wait_ended Quittter
 file_is "$LISTS_DIR/Dadure.kil" '900-700 Grande Offre\r\n'
 [[ -z $(xdotool search --all --onlyvisible --class Quellar 2>/dev/null) ]] || fail "a window of Quellar is left"
 echo PASS

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "about/FRMabout.h"
 #include "engine/ShotEffects.h"
 #include "storage/IniSettingsStore.h"
 #include "tests/engine/EngineFixture.h"
@@ -39,13 +40,28 @@ class StartUp : public EngineFixture {
     files.addFolder(info.programFolder());
   }
 
-  // A fresh run of the program on the same files and store.
+  // A fresh run of the program on the same files and store. A person closes
+  // the first run's About window once its introduction has played.
   std::unique_ptr<Quellar> restart() {
     auto next = std::make_unique<Quellar>(
         Services{desktop, sound, toolkit, files, recording, info, chooser});
+    current_ = next.get();
+    clock.schedule(kIntroDoneMs, [this, run = next.get()] {
+      if (run == current_ && run->about && run->about->visible()) closeAbout(*run);
+    });
     next->main.load();
     return next;
   }
+  static void closeAbout(Quellar& run) {
+    auto& about = static_cast<FRMabout&>(*run.about);
+    const int x = about.LBLexit.left() + 15;
+    const int y = about.LBLexit.top() + 15;
+    about.mouseMoveAt({0, 0, x, y});
+    about.mouseDownAt({kLeftButton, 0, x, y});
+    about.mouseUpAt({kLeftButton, 0, x, y});
+  }
+  static constexpr int kIntroDoneMs = 5000;
+  Quellar* current_ = nullptr;
   std::string stored(const std::string& section, const std::string& key) {
     return store.read("Vantorix", section, key, "<absent>");
   }
@@ -90,7 +106,9 @@ TEST_F(StartUp, FirstRunWritesEveryDefaultThenShowsThem) {
   EXPECT_EQ(run->vars.sLngFile, folder + "/Francais.lng");
   EXPECT_TRUE(main.visible());
   EXPECT_EQ(main.height(), 2505) << "starts collapsed";
-  EXPECT_EQ(sound.played, std::vector<std::string>{folder + "/Shoot.wav"});
+  // Eight shots of the About window's introduction, then the start's own.
+  EXPECT_EQ(sound.played, std::vector<std::string>(9, folder + "/Shoot.wav"));
+  EXPECT_EQ(clock.now(), kIntroDoneMs) << "the main window came after the About window";
 }
 
 TEST_F(StartUp, AnInstalledProgramTakesItsSoundAndLanguageFromItsShareFolder) {
@@ -165,6 +183,7 @@ TEST_F(StartUp, QuittingClosesMarkersSavesTheListsAndTakesTheTrayIconAway) {
   ASSERT_EQ(run->markers().size(), 1u);
   run->main.lstDont.addItem("Amie");
   const auto playedBefore = sound.played.size();
+  const auto sleptBefore = clock.sleptMs();
   run->main.unload();
   EXPECT_TRUE(run->markers().empty());
   EXPECT_EQ(run->vars.colMarked.Count(), 0u);
@@ -172,7 +191,7 @@ TEST_F(StartUp, QuittingClosesMarkersSavesTheListsAndTakesTheTrayIconAway) {
   EXPECT_EQ(sound.played.size(), playedBefore + 1);
   EXPECT_EQ(files.file(info.dataHome() + "/Vantorix/VezAr.nml"), "Amie\r\n");
   EXPECT_FALSE(ownTray->visible);
-  EXPECT_EQ(clock.sleptMs(), 2000);
+  EXPECT_EQ(clock.sleptMs() - sleptBefore, 2000);
   EXPECT_TRUE(clock.quitRequested());
   EXPECT_FALSE(run->main.visible());
 }
@@ -219,6 +238,34 @@ TEST_F(StartUp, AFullDiskAtTheQuitKeepsTheLastFilesWholeAndSaysSo) {
   EXPECT_NE(said.find("could not save the settings"), std::string::npos) << said;
   EXPECT_EQ(files.file(listPath), list);
   EXPECT_EQ(files.file(store.pathFor("Vantorix")), ini);
+}
+
+TEST_F(StartUp, QuittingFromTheTrayDuringTheFirstRunsAboutWindowEndsWithoutSavingHalfAStart) {
+  auto icon = std::make_unique<sim::SimTrayIcon>();
+  sim::SimTrayIcon* ownTray = icon.get();
+  auto run =
+      std::make_unique<Quellar>(Services{desktop, sound, toolkit, files, recording, info, chooser});
+  run->main.attachTrayIcon(std::move(icon));
+  bool aboutWasOpen = false;
+  // In the middle of the introduction, while it lets events run.
+  clock.schedule(1000, [&] {
+    aboutWasOpen = run->about && run->about->visible();
+    run->main.mnuQuitter.click();
+  });
+  run->main.load();
+
+  EXPECT_TRUE(aboutWasOpen);
+  EXPECT_FALSE(run->about->loaded()) << "closed first";
+  EXPECT_FALSE(run->main.loaded());
+  EXPECT_FALSE(run->main.visible()) << "never shown";
+  EXPECT_FALSE(ownTray->visible);
+  EXPECT_TRUE(clock.quitRequested());
+  EXPECT_LT(clock.now(), 4000) << "the introduction stopped";
+  // The store keeps the first-run values, not the zeros of a start that never
+  // read them, and the first run is due again.
+  EXPECT_EQ(stored("CONST", "WAIT"), "5");
+  EXPECT_EQ(stored("VALUE", "Hmax"), "400");
+  EXPECT_EQ(stored("CONST", "INIT"), "<absent>");
 }
 
 TEST_F(StartUp, StoredTextThatIsNoNumberGivesTheFirstRunValues) {

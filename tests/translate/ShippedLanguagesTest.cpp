@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "about/FRMabout.h"
+#include "engine/Engine.h"
 #include "forms/frmQuellar.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/text/Utf8.h"
@@ -139,6 +141,30 @@ TEST(ShippedLanguages, EveryFileNamesTheAboutWindowsTexts) {
       "lbl(5).Caption", "lbl(6).Caption", "lbl(7).Caption", "Label1.Caption", "Label2.Caption",
       "Label3.Caption", "Label4.Caption", "Label5.Caption", "LBLexit.Caption"};
   EXPECT_EQ(about, expected);
+}
+
+TEST(ShippedLanguages, TheAboutWindowsKeysNameItsControlsWithTheirBuiltInTexts) {
+  SimServices sim;
+  Engine app(sim.services());
+  FRMabout window(app);
+  const auto builtIn = textsOf(window);
+  const Entries french = entriesOf(bytesOf("Francais.lng"));
+  int named = 0;
+  for (const auto& [key, text] : french.values) {
+    if (!key.starts_with("FRMabout/")) continue;
+    ++named;
+    ASSERT_TRUE(builtIn.contains(key)) << key << " names nothing in the About window";
+    EXPECT_EQ(text, builtIn.at(key)) << key;
+  }
+  EXPECT_EQ(named, 14);
+
+  std::string sLngFile;
+  posix::PosixFileSystem files;
+  for (const char* language : {"English.lng", "Deutsch.lng"}) {
+    Translate(files, sLngFile, window, kFolder + "/" + language);
+    EXPECT_NE(window.lbl[0]->caption(), builtIn.at("FRMabout/lbl(0).Caption")) << language;
+    EXPECT_EQ(window.LBLexit.caption(), "r") << "the glyph stays a glyph in " << language;
+  }
 }
 
 }  // namespace
