@@ -55,10 +55,6 @@ XcbConnection::~XcbConnection() {
   xcb_disconnect(c_);
 }
 
-void XcbConnection::drainEvents() {
-  while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) std::free(event);
-}
-
 void XcbConnection::sendBatch() {
   xcb_flush(c_);
   ++roundTrips_;

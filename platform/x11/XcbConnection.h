@@ -107,10 +107,6 @@ class XcbConnection {
   // then on and every reply is nullptr.
   bool broken() const { return xcb_connection_has_error(c_) != 0; }
 
-  // Frees whatever the event queue holds. The connection selects no events,
-  // so anything there is an error nobody asked to see.
-  void drainEvents();
-
   // Sends the requests queued so far; the caller then collects their replies.
   // Each call counts as one round trip.
   void sendBatch();

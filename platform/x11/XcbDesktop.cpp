@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/x11/KnownTitles.h"
 #include "platform/x11/SigpipeShield.h"
 #include "platform/x11/SurveyCache.h"
 #include "platform/x11/TopLevelWindows.h"
@@ -47,7 +48,8 @@ XcbDesktop::Opened XcbDesktop::open(const char* displayName) {
 XcbDesktop::XcbDesktop(std::unique_ptr<XcbConnection> connection)
     : connection_(std::move(connection)),
       managerCheck_(std::make_unique<WindowManagerCheck>()),
-      topLevels_(std::make_unique<TopLevelWindows>()) {}
+      topLevels_(std::make_unique<TopLevelWindows>()),
+      known_(std::make_unique<KnownTitles>()) {}
 
 XcbDesktop::~XcbDesktop() = default;
 
@@ -64,10 +66,14 @@ void XcbDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit,
   std::optional<SurveyCache> cache;
   {
     const SigpipeShield shield;
-    connection_->drainEvents();
+    known_->takeEvents(*connection_);
     const std::vector<xcb_window_t> windows = topLevels_->read(*connection_, *managerCheck_);
+    // The server sends an event before the replies to later requests: once
+    // the list is in, every rename made before it was read is in too.
+    known_->takeEvents(*connection_);
+    known_->keepOnly(windows);
     if (windows.empty()) return;
-    cache.emplace(*connection_, windows, wantsRect);
+    cache.emplace(*connection_, windows, wantsRect, *known_);
   }
 
   // A visit that enumerates again gets its own batch, and ours back after.
@@ -90,7 +96,7 @@ std::string XcbDesktop::windowText(WindowHandle window) {
   }
   if (connection_->broken()) return {};
   const SigpipeShield shield;
-  connection_->drainEvents();
+  known_->takeEvents(*connection_);
   TitleQuery query(*connection_, idOf(window));
   connection_->sendBatch();
   return query.collect(*connection_);
@@ -104,7 +110,7 @@ std::optional<WindowRect> XcbDesktop::windowRect(WindowHandle window) {
   }
   if (connection_->broken()) return std::nullopt;
   const SigpipeShield shield;
-  connection_->drainEvents();
+  known_->takeEvents(*connection_);
   RectQuery query(*connection_, idOf(window));
   connection_->sendBatch();
   return query.collect();
@@ -113,7 +119,7 @@ std::optional<WindowRect> XcbDesktop::windowRect(WindowHandle window) {
 bool XcbDesktop::requestClose(WindowHandle window) {
   if (!isWindowId(window) || connection_->broken()) return false;
   const SigpipeShield shield;
-  connection_->drainEvents();
+  known_->takeEvents(*connection_);
   xcb_connection_t* c = connection_->get();
   const xcb_atom_t wmProtocols = connection_->ewmh().WM_PROTOCOLS;
   PendingProperty protocols(
@@ -141,7 +147,7 @@ bool XcbDesktop::requestClose(WindowHandle window) {
 bool XcbDesktop::setTopmostNoActivate(WindowHandle ownWindow) {
   if (!isWindowId(ownWindow) || connection_->broken()) return false;
   const SigpipeShield shield;
-  connection_->drainEvents();
+  known_->takeEvents(*connection_);
   xcb_connection_t* c = connection_->get();
   xcb_ewmh_connection_t& ewmh = connection_->ewmh();
   const xcb_window_t window = idOf(ownWindow);

@@ -15,6 +15,7 @@ class XcbConnection;
 class WindowManagerCheck;
 class TopLevelWindows;
 class SurveyCache;
+class KnownTitles;
 
 // The desktop's top-level windows on an X display, through a connection of
 // this object's own (so that it can sit beside a toolkit that has another).
@@ -22,14 +23,15 @@ class SurveyCache;
 //
 // A survey (enumWindows, and windowText and windowRect for the windows it
 // visits) costs three round trips at most whatever the number of windows:
-// the list of windows; the title of every one; then, only when some title
-// wants a rectangle or some window has no _NET_WM_NAME, those rectangles and
-// the older titles. The first survey, one after a window manager starts or
-// stops, and one whose manager lists more windows than are surveyed pay one
-// or two more for the list. enumWindows reads all of it before the first visit, and
-// serves those two calls from it while the visit runs; a rectangle the hint
-// left out costs a round trip of its own. Outside a visit each call asks the
-// server afresh.
+// the list of windows; the title of every window new or renamed since the
+// last survey, with the rectangles the titles already known want; then, only
+// when some title just read wants a rectangle or some window has no
+// _NET_WM_NAME, those rectangles and the older titles. On a desktop where
+// nothing changed and no title wants a rectangle, that is the list alone. The first survey, one
+// after a window manager starts or stops, and one whose manager lists more windows than are
+// surveyed pay one or two more for the list. enumWindows reads all of it before the first visit,
+// and serves those two calls from it while the visit runs; a rectangle the hint left out costs a
+// round trip of its own. Outside a visit each call asks the server afresh.
 //
 // Windows that vanish mid-survey and a server that goes away are expected:
 // their errors are swallowed, never printed, and show as an empty title, no
@@ -83,6 +85,8 @@ class XcbDesktop final : public DesktopWindows {
   std::unique_ptr<XcbConnection> connection_;
   std::unique_ptr<WindowManagerCheck> managerCheck_;
   std::unique_ptr<TopLevelWindows> topLevels_;
+  // Titles kept between surveys; it also takes every event of the connection.
+  std::unique_ptr<KnownTitles> known_;
   // The batch of the enumeration whose visit is running, if any.
   const SurveyCache* survey_ = nullptr;
 };

@@ -110,11 +110,11 @@ TEST_F(SurveyCost, ASurveyOfFiftyOrAThousandWindowsWaitsForThreeRoundTripsAtMost
       FindIEwindows(app);
       const std::uint64_t engineSurvey = proxy->delays() - before;
       // Only what the tick uses, nothing thrown away: the manager check and
-      // the window list (3 requests), every _NET_WM_NAME, WM_NAME with a
-      // rectangle (2 requests) where there was none, and the rectangle of
-      // the other browser windows.
-      std::uint64_t expected = 3 + count;
-      for (std::size_t i = 0; i < count; ++i) expected += i % 7 == 0 ? 3 : (i % 10 == 0 ? 2 : 0);
+      // the window list (3 requests) and the rectangle (2 requests) of every
+      // browser window; the titles, unchanged since the last survey, are
+      // not asked again.
+      std::uint64_t expected = 3;
+      for (std::size_t i = 0; i < count; ++i) expected += i % 10 == 0 ? 2 : 0;
       EXPECT_EQ(proxy->requests() - requestsBefore, expected);
       // The window list and the titles cannot come in fewer.
       EXPECT_GE(engineSurvey, 2u) << "the relay did not delay the replies";
@@ -136,6 +136,69 @@ TEST_F(SurveyCost, ASurveyOfFiftyOrAThousandWindowsWaitsForThreeRoundTripsAtMost
   }
 }
 
+// Each window's title and, where wanted, its rectangle, as the engine reads
+// them: only the browser windows' rectangles are wanted.
+std::vector<Seen> surveyBrowsers(XcbDesktop& desktop) {
+  const auto wanted = [](std::string_view title) { return title.ends_with(kIE); };
+  std::vector<Seen> seen;
+  desktop.enumWindows(
+      [&](WindowHandle handle) {
+        std::string title = desktop.windowText(handle);
+        std::optional<WindowRect> rect;
+        if (wanted(title)) rect = desktop.windowRect(handle);
+        seen.push_back({handle, std::move(title), rect});
+        return true;
+      },
+      wanted);
+  return seen;
+}
+
+TEST_F(SurveyCost, TitlesUnchangedSinceTheLastSurveyAreNotReadAgainButRenamesAre) {
+  growTo(1000);
+  const std::vector<Seen> first = surveyBrowsers(*desktop);
+  ASSERT_EQ(orderOf(first, windows).size(), windows.size());
+
+  // Nothing changed: the window list (3 requests) and the browser windows'
+  // rectangles (2 requests each), not one title.
+  std::uint64_t requestsBefore = proxy->requests();
+  const std::vector<Seen> again = surveyBrowsers(*desktop);
+  EXPECT_EQ(proxy->requests() - requestsBefore, 3 + 2 * browsers.size());
+  ASSERT_EQ(again.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    SCOPED_TRACE(first[i].title);
+    EXPECT_EQ(again[i].handle, first[i].handle);
+    EXPECT_EQ(again[i].title, first[i].title);
+    EXPECT_EQ(again[i].rect.has_value(), first[i].rect.has_value());
+  }
+
+  // Renamed between two surveys, in either title property; window 3 now
+  // wants its rectangle, which comes in that survey's batches.
+  x.setProperty(windows[3], "_NET_WM_NAME", x.atom("UTF8_STRING"), "Offre 3" + kIE);
+  x.setProperty(windows[7], "WM_NAME", XCB_ATOM_STRING, "Terminal sept");
+  x.setProperty(windows[10], "_NET_WM_NAME", x.atom("UTF8_STRING"), "Page dix");
+  requestsBefore = proxy->requests();
+  const std::uint64_t delaysBefore = proxy->delays();
+  const std::vector<Seen> renamed = surveyBrowsers(*desktop);
+  EXPECT_LE(proxy->delays() - delaysBefore, 3u) << "a rectangle was read outside the batches";
+  // The list; the rectangles of the browser windows still so (2 each); the
+  // three titles read again, the one still without _NET_WM_NAME with its
+  // WM_NAME and rectangle (3), and the new browser window's rectangle (2).
+  EXPECT_EQ(proxy->requests() - requestsBefore, 3 + 2 * (browsers.size() - 1) + 3 + 3 + 2);
+  const auto titleOf = [&](std::size_t i) {
+    const std::optional<Seen> seen = find(renamed, windows[i]);
+    return seen ? seen->title : "(not surveyed)";
+  };
+  EXPECT_EQ(titleOf(3), "Offre 3" + kIE);
+  EXPECT_EQ(titleOf(7), "Terminal sept");
+  EXPECT_EQ(titleOf(10), "Page dix");
+  EXPECT_EQ(titleOf(11), "Terminal 11");
+  const std::optional<Seen> offre = find(renamed, windows[3]);
+  ASSERT_TRUE(offre && offre->rect);
+  EXPECT_EQ(offre->rect->right - offre->rect->left, 320);
+  EXPECT_EQ(offre->rect->bottom - offre->rect->top, 240);
+  EXPECT_EQ(orderOf(renamed, windows), orderOf(first, windows));
+}
+
 TEST_F(SurveyCost, AWindowListOfTwoHundredThousandDeadIdsCostsABoundedSurvey) {
   const xcb_window_t popup = x.window(100, 100, 300, 200);
   x.setProperty(popup, "_NET_WM_NAME", x.atom("UTF8_STRING"), "Offre" + kIE);
@@ -155,8 +218,10 @@ TEST_F(SurveyCost, AWindowListOfTwoHundredThousandDeadIdsCostsABoundedSurvey) {
     ASSERT_TRUE(seen) << "the live pop-up was not surveyed";
     ASSERT_TRUE(seen->rect);
     EXPECT_EQ(seen->rect->right - seen->rect->left, 300);
-    // A title for each window kept, and a little more.
-    EXPECT_LE(proxy->requests() - requestsBefore, TopLevelWindows::kMaxWindows + 16);
+    // At first a watch and a title for each window kept, and a little more;
+    // then the ids found dead are not asked about again.
+    EXPECT_LE(proxy->requests() - requestsBefore,
+              survey == 0 ? 2 * TopLevelWindows::kMaxWindows + 16 : 16u);
     // Once the manager is known: its list in two reads, since it is cut, then
     // the two batches.
     if (survey > 0) {

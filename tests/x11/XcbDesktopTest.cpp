@@ -250,6 +250,24 @@ TEST_F(XcbDesktopTest, ARenameIsSeenByTheNextSurvey) {
   EXPECT_EQ(surveyedTitle(popup.window()), "Pub" + kIE);
 }
 
+TEST_F(XcbDesktopTest, AWindowWhoseIdComesBackAsAnotherClientsWindowShowsTheNewTitle) {
+  std::optional<TestClient> first(std::in_place);
+  const xcb_window_t window = first->window(40, 40, 300, 200);
+  first->setProperty(window, "_NET_WM_NAME", x.atom("UTF8_STRING"), "Gauche" + kIE);
+  ASSERT_TRUE(allSurveyed({window}));
+  EXPECT_EQ(surveyedTitle(window), "Gauche" + kIE);
+
+  // The server gives a new client the ids of the last one gone.
+  first.reset();
+  TestClient second;
+  const xcb_window_t again = second.window(40, 40, 300, 200);
+  if (again != window) GTEST_SKIP() << "the new client was given other ids";
+  second.setProperty(again, "_NET_WM_NAME", x.atom("UTF8_STRING"), "Droite" + kIE);
+  EXPECT_TRUE(eventually([&] { return surveyedTitle(again) == "Droite" + kIE; }))
+      << surveyedTitle(again);
+  second.destroy(again);
+}
+
 TEST_F(XcbDesktopTest, TheRectangleIsTheClientAreaWithoutTheFrame) {
   FakePopup popup({"--title", "Offre" + kIE, "--pos", "200,150", "--size", "320x240"});
   std::int32_t left = 200, top = 150;
