@@ -42,24 +42,11 @@ SETTINGS=$HOME/.config/Vantorix/Vantorix.ini
 start_quellar_through_first_run
 
 # The tray control: its icon appears, and nothing says it could not.
-tray_icon() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE && echo "$w"
-  done
-}
-has_tray_icon() { [[ -n $(tray_icon) ]]; }
 wait_for "tray icon" 10 has_tray_icon
+ICON=$(tray_icon)
 grep -q 'no tray icon' "$PROGRAM_DIR/err.log" && fail "Quellar says it has no tray icon"
 
 # The languages: the menu lists the share folder's files (Deutsch, English...).
-menu_open() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
 click_twips "$MAIN" $((2400 + 660)) $((1680 + 187))
 wait_for "language menu" 5 menu_open
 xdotool key Down Down Return

@@ -219,12 +219,3 @@ file_is() {
   cmp -s <(printf "$expected") "$path" || fail "$path holds $(od -c "$path" | head -n 5)"
 }
 
-# The program's icon in the tray: a small embedded window of its own.
-tray_icon() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE &&
-      echo "$w"
-  done
-}
-has_tray_icon() { [[ -n $(tray_icon) ]]; }

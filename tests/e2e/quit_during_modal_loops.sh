@@ -8,13 +8,6 @@ cp "$VANTORIX_BUILD"/*.lng "$PROGRAM_DIR/" || fail "no language files beside the
 LANGUAGES=$(find "$PROGRAM_DIR" -maxdepth 1 -name '*.lng' | wc -l)
 LISTS=${LISTS_DIR:-$PROGRAM_DIR}
 
-menu_open() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
 file_dialog_shown() { xdotool search --all --onlyvisible --pid "$QPID" --name '^Ouvrir$' >/dev/null; }
 message_shown() {
   xdotool search --all --onlyvisible --pid "$QPID" --name '^Vantorix$' | grep -vqx "$MAIN"
