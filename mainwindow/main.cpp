@@ -84,7 +84,16 @@ int main(int argc, char** argv) {
   // does, once every loop has been left: a menu, a dialog or a message box
   // may be open, and unloading the window inside its loop would pull the
   // window from under the handler waiting there.
-  const auto leaveEveryLoop = [] { QCoreApplication::exit(0); };
+  // During start-up the only loop is the wait for the first run's About
+  // window, which the unload closes as the tray menu's "Quittter" does: the
+  // half-done start is not saved, and the program ends before its main loop.
+  const auto leaveEveryLoop = [&app, &toolkit] {
+    if (!app.started) {
+      app.main.unload();
+      return;
+    }
+    toolkit.qtLoop().leaveEveryLoop();
+  };
   qt::QuitSignals quitSignals(leaveEveryLoop);
   QObject::connect(&application, &QGuiApplication::commitDataRequest,
                    [&](QSessionManager&) { leaveEveryLoop(); });

@@ -50,6 +50,11 @@ void QtEventLoop::sleep(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+void QtEventLoop::leaveEveryLoop() {
+  quitting_ = true;
+  QCoreApplication::exit(0);
+}
+
 void QtEventLoop::quit() {
   quitting_ = true;
   QMetaObject::invokeMethod(

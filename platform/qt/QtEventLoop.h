@@ -22,6 +22,9 @@ class QtEventLoop final : public EventLoop {
   void doEvents() override;
   void sleep(int ms) override;
   void quit() override;
+  // Makes every loop return now: Qt's own (menus, dialogs, the main loop) and
+  // the program's waits for a modal window of its own.
+  void leaveEveryLoop();
 
  private:
   QObject context_;

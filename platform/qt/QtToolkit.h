@@ -10,6 +10,7 @@ namespace vantorix::qt {
 class QtToolkit final : public Toolkit {
  public:
   EventLoop& loop() override { return loop_; }
+  QtEventLoop& qtLoop() { return loop_; }
   std::unique_ptr<FormView> createView(Form& form) override;
   void beep() override;
   IconImage picture(const std::string& name) override;

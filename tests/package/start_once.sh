@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs inside scripts/with-desktop: starts the installed program with its
-# menu entry's command, waits for its main window and its tray icon, and ends
-# it as the session's end would. Its settings then name the installed sound.
+# menu entry's command, waits for its first window (on a first run, the About
+# window with its introduction), and ends it as the session's end would. The
+# first run has by then written its defaults, which name the installed sound.
 set -uo pipefail
 entry=/usr/share/applications/vantorix.desktop
 command=$(sed -n 's/^Exec=//p' "$entry")
@@ -14,9 +15,16 @@ export QT_QPA_PLATFORM=xcb
 pid=$!
 
 deadline=$(($(date +%s) + 30))
-shown() { xdotool search --all --onlyvisible --pid "$pid" --name '^Vantorix$' >/dev/null 2>&1; }
+# The main window by its title, or the About window (387 pixels wide).
+shown() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -qE '"Vantorix"|Width: 387' && return 0
+  done
+  return 1
+}
 until shown; do
-  (($(date +%s) < deadline)) || { echo "FAIL: no main window"; cat "$log"; kill -KILL "$pid"; exit 1; } >&2
+  (($(date +%s) < deadline)) || { echo "FAIL: no window"; cat "$log"; kill -KILL "$pid"; exit 1; } >&2
   sleep 0.1
 done
 grep -q 'no tray icon' "$log" && { echo "FAIL: $(cat "$log")" >&2; kill -KILL "$pid"; exit 1; }
