@@ -98,6 +98,8 @@ void Form_Load(Quellar& app) {
   main.show();
   vars.sLngFile = read(app, kLng, folders);
   app.svc.toolkit.loop().doEvents();
+  // A stop request that came during the loading has just unloaded the window.
+  if (!main.loaded()) return;
   Translate(app.svc.files, vars.sLngFile, main, vars.sLngFile);
   FillLangMenu(app);
   // Until now the values in the fields and lists were not the user's: nothing

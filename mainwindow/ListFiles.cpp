@@ -9,21 +9,36 @@
 namespace vantorix {
 namespace {
 
-// The lines of the list at path; remembers in notWhole a file that is there
-// but could not be read whole.
-std::vector<std::string> loadList(Engine& app, const char* which, const std::string& path,
-                                  std::string& notWhole) {
+// Lines added between two looks for a stop request: a list of a million
+// lines takes seconds to show, and the end of the session must not wait for it.
+constexpr std::size_t kLinesBetweenQuitLooks = 1024;
+
+// Hands the lines of the list at path to add, in order. Remembers in notWhole
+// a file that is there but could not be read whole, or whose loading a stop
+// request cut short: what was not shown must not be written over.
+template <typename Add>
+void loadList(Engine& app, const char* which, const std::string& path, std::string& notWhole,
+              Add add) {
   ListFileRead read = readListFile(app.svc.files, listFilePath(app, path));
   using Status = ListFileRead::Status;
+  notWhole.clear();
   if (read.status == Status::Partial || read.status == Status::Unreadable) {
     notWhole = path;
     std::fprintf(stderr,
                  "Quellar: the %s list %s could not be read whole; it will not be written over\n",
                  which, path.c_str());
-  } else {
-    notWhole.clear();
   }
-  return std::move(read.lines);
+  for (std::size_t i = 0; i < read.lines.size(); ++i) {
+    if (i % kLinesBetweenQuitLooks == 0 && app.svc.toolkit.quitRequested()) {
+      notWhole = path;
+      std::fprintf(stderr,
+                   "Quellar: loading the %s list stopped after %zu of its %zu lines: the "
+                   "program is quitting\n",
+                   which, i, read.lines.size());
+      return;
+    }
+    add(read.lines[i]);
+  }
 }
 
 ListSave saveList(Engine& app, const char* which, const std::string& path,
@@ -43,7 +58,7 @@ std::string listFilePath(Engine& app, const std::string& path) {
 }
 
 void LoadKillList(Engine& app) {
-  for (std::string& line : loadList(app, "kill", app.vars.sKillFile, app.vars.sKillFileNotWhole)) {
+  loadList(app, "kill", app.vars.sKillFile, app.vars.sKillFileNotWhole, [&app](std::string& line) {
     // The size key is the text before the first blank; a line without one,
     // or starting with one, has none.
     const auto blank = line.find(' ');
@@ -51,14 +66,14 @@ void LoadKillList(Engine& app) {
       app.vars.colKill.Add(1, std::string_view(line).substr(0, blank));
     }
     app.main.lstKill.addItem(std::move(line));
-  }
+  });
 }
 
 void LoadDontList(Engine& app) {
-  for (std::string& line : loadList(app, "spare", app.vars.sDontFile, app.vars.sDontFileNotWhole)) {
+  loadList(app, "spare", app.vars.sDontFile, app.vars.sDontFileNotWhole, [&app](std::string& line) {
     app.vars.colDont.Add("no", line);
     app.main.lstDont.addItem(std::move(line));
-  }
+  });
 }
 
 void LoadLists(Engine& app) {

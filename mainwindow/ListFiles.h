@@ -10,7 +10,8 @@ class Engine;
 // lookup. A missing file leaves the list as it was. A file that is there but
 // could not be read whole (unreadable, or failing part-way) gives the lines
 // read before the failure, is said once on stderr, and is never written over
-// while the list keeps that path. A relative path is taken from the lists'
+// while the list keeps that path; so is a list whose loading a stop request
+// cut short. A relative path is taken from the lists'
 // default folder, as the default paths are.
 void LoadKillList(Engine& app);
 void LoadDontList(Engine& app);

@@ -60,6 +60,10 @@ class Toolkit {
   // else a common graphical editor found on the path. False when none could
   // be started.
   virtual bool openTextEditor(const std::string& file) = 0;
+  // True once the session's end or a stop request has asked the program to
+  // end, before the loop has carried the request out: a long task that does
+  // not return to the loop stops early for it.
+  virtual bool quitRequested() = 0;
 };
 
 }  // namespace vantorix

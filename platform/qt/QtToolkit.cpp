@@ -14,6 +14,7 @@
 
 #include "platform/qt/Artwork.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/QuitSignals.h"
 #include "platform/qt/TextEditor.h"
 #include "platform/toolkit/Menu.h"
 
@@ -142,6 +143,10 @@ bool QtToolkit::openTextEditor(const std::string& file) {
         return QStandardPaths::findExecutable(QString::fromStdString(name)).toStdString();
       }};
   return openInTextEditor(file, qEnvironmentVariable("VISUAL").toStdString(), launcher);
+}
+
+bool QtToolkit::quitRequested() {
+  return QuitSignals::pending();
 }
 
 }  // namespace vantorix::qt

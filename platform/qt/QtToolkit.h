@@ -22,6 +22,7 @@ class QtToolkit final : public Toolkit {
   bool startProgram(const std::vector<std::string>& argv) override;
   // $VISUAL is the editor the user chose for the session.
   bool openTextEditor(const std::string& file) override;
+  bool quitRequested() override;
 
  private:
   QtEventLoop loop_;

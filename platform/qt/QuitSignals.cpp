@@ -11,11 +11,14 @@
 namespace vantorix::qt {
 namespace {
 
-// Written by the signal handler: a handler may do no more than write(2).
+// Written by the signal handler: a handler may do no more than write(2) and
+// set a flag.
 volatile int signalFd = -1;
+volatile std::sig_atomic_t signalPending = 0;
 
 void onQuitSignal(int) {
   const int saved = errno;
+  signalPending = 1;
   const char byte = 1;
   if (signalFd >= 0) {
     const ssize_t written = ::write(signalFd, &byte, 1);
@@ -39,8 +42,13 @@ QuitSignals::QuitSignals(std::function<void()> onSignal) : onSignal_(std::move(o
     char buffer[16];
     while (::read(fds_[1], buffer, sizeof buffer) > 0) {
     }
+    signalPending = 0;
     if (onSignal_) onSignal_();
   });
+}
+
+bool QuitSignals::pending() {
+  return signalPending != 0;
 }
 
 QuitSignals::~QuitSignals() {

@@ -23,6 +23,10 @@ class QuitSignals final {
   // with the default actions).
   bool installed() const { return notifier_ != nullptr; }
 
+  // True from a signal's arrival until the call it turns into has run: the
+  // work in progress may stop early for it.
+  static bool pending();
+
  private:
   std::function<void()> onSignal_;
   int fds_[2] = {-1, -1};

@@ -40,6 +40,7 @@ class HeadlessToolkit final : public Toolkit {
     edited.push_back(file);
     return launchesSucceed;
   }
+  bool quitRequested() override { return askedToQuit && askedToQuit(); }
 
   // What the program handed to the desktop, and whether the desktop takes it.
   std::vector<std::string> opened;
@@ -48,6 +49,9 @@ class HeadlessToolkit final : public Toolkit {
   bool launchesSucceed = true;
   // When set, what the desktop makes of the next documents handed to it.
   std::optional<OpenOutcome> openOutcome;
+  // When set, answers whether a stop request is waiting: it may turn true
+  // in the middle of a long task.
+  std::function<bool()> askedToQuit;
 
   int beeps() const { return beeps_; }
   // Names of the menus popped up, in order.

@@ -239,6 +239,47 @@ TEST_F(ListFilesInMemory, AListThatDidNotLoadWholeIsNeverWrittenOver) {
   EXPECT_EQ(files.file("/lists/Nouvelle.nml"), "Une\r\nQuatre\r\n");
 }
 
+// A stop request arriving in the middle of a long list is answered without
+// waiting for the rest; what was not shown is not written over.
+TEST_F(ListFilesInMemory, AStopRequestCutsALongLoadShortAndKeepsTheFileWhole) {
+  std::string lines;
+  for (int i = 0; i < 5000; ++i) lines += "300-" + std::to_string(i) + " a\r\n";
+  files.addFile("/lists/Dadure.kil", lines);
+  files.addFile("/lists/VezAr.nml", "Une\r\n");
+  app.vars.sKillFile = "/lists/Dadure.kil";
+  app.vars.sDontFile = "/lists/VezAr.nml";
+  int looks = 0;
+  toolkit.askedToQuit = [&looks] { return ++looks > 2; };
+  testing::internal::CaptureStderr();
+  LoadLists(app);
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  const int shown = app.main.lstKill.listCount();
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, 5000);
+  EXPECT_EQ(app.vars.colKill.Count(), static_cast<std::size_t>(shown))
+      << "the lookup holds what the view shows";
+  EXPECT_EQ(app.main.lstDont.listCount(), 0) << "the next list waits no more";
+  EXPECT_NE(said.find("loading the kill list stopped after " + std::to_string(shown) +
+                      " of its 5000 lines"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(SaveKillList(app), ListSave::Refused);
+  EXPECT_EQ(SaveDontList(app), ListSave::Refused);
+  EXPECT_EQ(files.file("/lists/Dadure.kil"), lines);
+  EXPECT_EQ(files.file("/lists/VezAr.nml"), "Une\r\n");
+
+  // Without a stop request the same lists load whole and are written again.
+  toolkit.askedToQuit = nullptr;
+  Quellar again{Services{desktop, sound, toolkit, files, settings, info, chooser}};
+  again.vars.sKillFile = app.vars.sKillFile;
+  again.vars.sDontFile = app.vars.sDontFile;
+  LoadLists(again);
+  EXPECT_EQ(again.main.lstKill.listCount(), 5000);
+  EXPECT_EQ(SaveKillList(again), ListSave::Saved);
+  EXPECT_EQ(SaveDontList(again), ListSave::Saved);
+}
+
 TEST_F(ListFilesInMemory, ARelativePathIsTakenFromTheListsFolder) {
   const std::string lists = defaultFilesFolder(info, files);
   files.addFile(lists + "/listes/Dadure.kil", "300-200 a\r\n");
