@@ -56,9 +56,11 @@ bool KnownTitles::watched(xcb_window_t window) const {
 void KnownTitles::watch(XcbConnection& connection, xcb_window_t window) {
   // Its destruction too, which tells no property change.
   const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-  // A window gone by then answers BadWindow, dropped with the request.
-  discard(connection.get(),
-          xcb_change_window_attributes_checked(connection.get(), window, XCB_CW_EVENT_MASK, &mask));
+  // Unchecked: a window gone by then answers BadWindow among the events,
+  // where takeEvents frees it. Discarding a checked request costs a walk of
+  // every request still unanswered, which made the first survey of many
+  // windows quadratic.
+  xcb_change_window_attributes(connection.get(), window, XCB_CW_EVENT_MASK, &mask);
   known_.try_emplace(window);
 }
 

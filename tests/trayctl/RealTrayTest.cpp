@@ -134,6 +134,24 @@ std::optional<XWindow> embeddedIcon() {
   return window;
 }
 
+// The icon once the tray has laid it out: a tray that grows with its icons
+// moves them after embedding them, and a click aimed at the first place would
+// miss. Settled means the same place in two reads in a row.
+std::optional<XWindow> settledIcon() {
+  std::optional<XWindow> last;
+  std::optional<XWindow> settled;
+  waitUntil([&] {
+    const std::optional<XWindow> now = embeddedIcon();
+    if (now && last && now->x == last->x && now->y == last->y && now->width == last->width &&
+        now->height == last->height) {
+      settled = now;
+    }
+    last = now;
+    return settled.has_value();
+  });
+  return settled;
+}
+
 class RealTray : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { trayer = new Trayer(); }
@@ -210,8 +228,7 @@ TEST_F(RealTray, AShownIconIsEmbeddedShowsItsPictureAndTooltipAndReportsClicks) 
   tray.setToolTip("5 Hits");
   tray.setVisible(true);
   std::optional<XWindow> icon;
-  ASSERT_TRUE(waitUntil([&] { return (icon = embeddedIcon()).has_value(); }))
-      << "trayer did not embed the icon";
+  ASSERT_TRUE(icon = settledIcon()) << "trayer did not embed the icon";
 
   const QImage drawn = trayIconWidgets()[0]->grab().toImage();
   EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::red));
@@ -247,8 +264,7 @@ TEST_F(RealTray, TheIconComesBackWhenTheTrayReturns) {
   EXPECT_TRUE(waitUntil([] { return !embeddedIcon().has_value(); }));
   ASSERT_TRUE(trayer->start());
   std::optional<XWindow> icon;
-  ASSERT_TRUE(waitUntil([&] { return (icon = embeddedIcon()).has_value(); }))
-      << "the icon did not come back into the new tray";
+  ASSERT_TRUE(icon = settledIcon()) << "the icon did not come back into the new tray";
   clickAndExpect(*icon, {"click", "1"}, {"down 1", "up 1"});
 }
 
@@ -279,7 +295,7 @@ TEST_F(RealTray, AHandlerMayRemoveTheIconWhileItsClickIsDelivered) {
   };
   tray.setVisible(true);
   std::optional<XWindow> icon;
-  ASSERT_TRUE(waitUntil([&] { return (icon = embeddedIcon()).has_value(); }));
+  ASSERT_TRUE(icon = settledIcon());
   // The release never comes: its icon is gone.
   clickAndExpect(*icon, {"click", "1"}, {"down"});
   EXPECT_TRUE(waitUntil([] { return trayIconWidgets().empty(); }));

@@ -39,6 +39,10 @@ class XcbDesktopTest : public ::testing::Test {
     XcbDesktop::Opened opened = XcbDesktop::open();
     ASSERT_NE(opened.desktop, nullptr) << opened.error;
     desktop = std::move(opened.desktop);
+    // A window of this test may get the id of one an earlier test destroyed;
+    // a manager that has not yet seen that destruction would take the new
+    // window for the old one and give it the old frame.
+    ASSERT_TRUE(caughtUp());
   }
 
   // Order of windows in the survey once it is the expected one; the last order
@@ -364,6 +368,9 @@ TEST_F(XcbDesktopTest, OwnWindowIsKeptAboveOthersWithoutTakingTheFocus) {
     x.setValues(marker, "WM_HINTS", XCB_ATOM_WM_HINTS, {1, 0, 0, 0, 0, 0, 0, 0, 0});
     if (!mappedFirst) {
       ASSERT_TRUE(desktop->setTopmostNoActivate(h(marker)));
+      // The request went out on the program's connection: this one may ask
+      // before the server has carried it out.
+      ASSERT_TRUE(caughtUp());
       EXPECT_TRUE(hasAbove(marker));
       x.map(marker);
     }
