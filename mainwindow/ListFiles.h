@@ -11,8 +11,8 @@ class Engine;
 // could not be read whole (unreadable, or failing part-way) gives the lines
 // read before the failure, is said once on stderr, and is never written over
 // while the list keeps that path; so is a list whose loading a stop request
-// cut short. A relative path is taken from the lists'
-// default folder, as the default paths are.
+// cut short. A relative path is taken from the lists' default folder, as the
+// default paths are.
 void LoadKillList(Engine& app);
 void LoadDontList(Engine& app);
 void LoadLists(Engine& app);
