@@ -1,5 +1,6 @@
 #include "engine/NumberText.h"
 
+#include <charconv>
 #include <string>
 
 namespace vantorix {
@@ -50,40 +51,39 @@ std::optional<Parsed> parse(std::string_view text) {
   return out;
 }
 
-bool inRange(std::int64_t value) {
-  return value >= kMin && value <= kMax;
+// The whole number the text stands for, rounded half to even, if it fits in 32
+// bits. Both readings share it so that a text is a number for one exactly
+// when it is for the other: "2147483647.2" is a bound, and rounds to one.
+std::optional<std::int32_t> roundedInRange(const Parsed& parsed) {
+  std::int64_t magnitude = parsed.whole;
+  if (!parsed.fraction.empty()) {
+    const char first = parsed.fraction.front();
+    const bool restNonZero = parsed.fraction.find_first_not_of('0', 1) != std::string::npos;
+    const bool up = first > '5' || (first == '5' && (restNonZero || magnitude % 2 == 1));
+    if (up) ++magnitude;
+  }
+  const std::int64_t value = parsed.negative ? -magnitude : magnitude;
+  if (value < kMin || value > kMax) return std::nullopt;
+  return static_cast<std::int32_t>(value);
 }
 
 }  // namespace
 
 std::optional<double> textToNumber(std::string_view text) {
   const auto parsed = parse(text);
-  if (!parsed) return std::nullopt;
-  double fraction = 0;
-  double scale = 0.1;
-  for (char digit : parsed->fraction) {
-    fraction += (digit - '0') * scale;
-    scale /= 10;
-  }
-  const double magnitude = static_cast<double>(parsed->whole) + fraction;
-  const double value = parsed->negative ? -magnitude : magnitude;
-  if (value < static_cast<double>(kMin) || value > static_cast<double>(kMax)) return std::nullopt;
-  return value;
+  if (!parsed || !roundedInRange(*parsed)) return std::nullopt;
+  // from_chars rounds a fraction of any length correctly, where summing its
+  // digits one by one gathers an error with each digit.
+  const std::string digits = std::to_string(parsed->whole) + '.' + parsed->fraction + '0';
+  double magnitude = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  return parsed->negative ? -magnitude : magnitude;
 }
 
 std::optional<std::int32_t> textToInt32(std::string_view text) {
   const auto parsed = parse(text);
   if (!parsed) return std::nullopt;
-  std::int64_t magnitude = parsed->whole;
-  if (!parsed->fraction.empty()) {
-    const char first = parsed->fraction.front();
-    const bool restNonZero = parsed->fraction.find_first_not_of('0', 1) != std::string::npos;
-    const bool up = first > '5' || (first == '5' && (restNonZero || magnitude % 2 == 1));
-    if (up) ++magnitude;
-  }
-  const std::int64_t value = parsed->negative ? -magnitude : magnitude;
-  if (!inRange(value)) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+  return roundedInRange(*parsed);
 }
 
 bool isNumberInProgress(std::string_view text) {

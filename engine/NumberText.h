@@ -8,7 +8,7 @@ namespace vantorix {
 
 // Numbers typed into the program's fields: blanks around, an optional sign,
 // decimal digits and an optional fraction after "." or ",". Anything else, and
-// any value outside the signed 32-bit range, is no number.
+// any value that does not round into the signed 32-bit range, is no number.
 
 // The value as typed, fraction kept (the judging bounds).
 std::optional<double> textToNumber(std::string_view text);

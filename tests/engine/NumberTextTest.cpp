@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,30 @@ TEST(NumberText, BoundsKeepTheirFraction) {
   EXPECT_EQ(textToNumber("3OO"), std::nullopt);
   EXPECT_EQ(textToNumber("1e9999"), std::nullopt);
   EXPECT_EQ(textToNumber("9999999999"), std::nullopt);
+}
+
+// A bound typed with a fraction is a number exactly when its rounded reading
+// is a 32-bit whole number, and stays within half a unit of that reading.
+TEST(NumberText, BothReadingsAgreeAtTheEdgesOfTheRange) {
+  struct Case {
+    std::string text;
+    std::optional<std::int32_t> whole;
+  };
+  const std::string longNines = "0.4" + std::string(3000, '9');
+  const Case cases[] = {
+      {"2147483647.2", 2147483647},   {"2147483647.5", std::nullopt},
+      {"-2147483648.5", INT32_MIN},   {"-2147483648.51", std::nullopt},
+      {"-2147483647.9", INT32_MIN},   {longNines, 0},
+      {"2147483648.0", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto number = textToNumber(c.text);
+    EXPECT_EQ(textToInt32(c.text), c.whole) << '"' << c.text << '"';
+    ASSERT_EQ(number.has_value(), c.whole.has_value()) << '"' << c.text << '"';
+    if (number) {
+      EXPECT_LE(std::fabs(*number - *c.whole), 0.5) << '"' << c.text << '"';
+    }
+  }
 }
 
 }  // namespace
