@@ -2,6 +2,7 @@
 // XCB for the other programs' windows, files and settings on disk.
 #include <QApplication>
 #include <QSessionManager>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -98,11 +99,24 @@ int main(int argc, char** argv) {
   QObject::connect(&application, &QGuiApplication::commitDataRequest,
                    [&](QSessionManager&) { leaveEveryLoop(); });
 
+  // Everything is saved by the time this runs. A sound server that stopped
+  // answering holds the sound thread inside the audio library for good, and
+  // the audio library's own clean-up at exit would wait on it too: then the
+  // program ends here, without the rest of the clean-up.
+  const auto end = [&sound](int status) {
+    if (!sound.stop(std::chrono::seconds(3))) {
+      std::fprintf(stderr, "Quellar: the sound system does not answer: ending without it\n");
+      std::fflush(nullptr);
+      std::_Exit(status);
+    }
+    return status;
+  };
+
   app.main.load();
   // Quitting while the first run's About window was open ends the program
   // before its loop has started.
-  if (!app.main.loaded()) return 0;
+  if (!app.main.loaded()) return end(0);
   const int status = QApplication::exec();
   app.main.unload();
-  return status;
+  return end(status);
 }

@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
@@ -151,28 +152,44 @@ class ShotPlayer {
   QTimer linger_;
 };
 
-QtSound::QtSound() {
-  anchor_.moveToThread(&thread_);
-  thread_.start();
+QtSound::QtSound() : thread_(std::make_unique<QThread>()), anchor_(std::make_unique<QObject>()) {
+  anchor_->moveToThread(thread_.get());
+  thread_->start();
   QMetaObject::invokeMethod(
-      &anchor_, [this] { player_ = new ShotPlayer; }, Qt::BlockingQueuedConnection);
+      anchor_.get(), [this] { player_ = new ShotPlayer; }, Qt::BlockingQueuedConnection);
 }
 
 QtSound::~QtSound() {
-  QMetaObject::invokeMethod(
-      &anchor_,
-      [this] {
-        delete player_;
-        player_ = nullptr;
-      },
-      Qt::BlockingQueuedConnection);
-  thread_.quit();
-  thread_.wait();
+  // Long enough for a stream to close on a server that answers.
+  constexpr std::chrono::seconds kPatience{3};
+  if (thread_ && !stop(kPatience)) {
+    std::fprintf(stderr, "Quellar: the sound system does not answer: its thread is left behind\n");
+  }
+}
+
+bool QtSound::stop(std::chrono::milliseconds patience) {
+  if (!thread_) return true;
+  // The player goes and the loop ends in one step on the sound thread, after
+  // any sound still waiting to play.
+  QMetaObject::invokeMethod(anchor_.get(), [this] {
+    delete player_;
+    player_ = nullptr;
+    QThread::currentThread()->quit();
+  });
+  if (!thread_->wait(QDeadlineTimer(patience))) {
+    (void)thread_.release();
+    (void)anchor_.release();
+    return false;
+  }
+  anchor_.reset();
+  thread_.reset();
+  return true;
 }
 
 void QtSound::play(const std::string& path) {
+  if (!thread_) return;
   QMetaObject::invokeMethod(
-      &anchor_, [this, source = QString::fromStdString(path)] { player_->play(source); },
+      anchor_.get(), [this, source = QString::fromStdString(path)] { player_->play(source); },
       Qt::QueuedConnection);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -25,10 +26,16 @@ class QtSound final : public Sound {
 
   void play(const std::string& path) override;
 
+  // Ends the sound thread, waiting at most `patience` for it. False when the
+  // thread did not end: a sound server that stopped answering can hold it
+  // inside the audio library for good. It is then left to the end of the
+  // process (destroying a running thread aborts), and nothing sounds again.
+  bool stop(std::chrono::milliseconds patience);
+
  private:
-  QThread thread_;
+  std::unique_ptr<QThread> thread_;
   // Lives in thread_; the player is made and dropped there.
-  QObject anchor_;
+  std::unique_ptr<QObject> anchor_;
   ShotPlayer* player_ = nullptr;
 };
 
