@@ -19,16 +19,21 @@ quiet_now() {
     awk -v v="$(rms_of_last $((BYTES_PER_SECOND * 3 / 10)))" 'BEGIN {exit !(v == 0)}'
 }
 
-# Shoots a window and sets SHOT_RMS to the RMS of the second of sound that
-# follows the close request.
+# Shoots a window and sets SHOT_RMS to the RMS of the sound around the close
+# request: from half a second before it (the sound starts as the window is
+# shot, and the recording lags behind) to two seconds after. Counted from the
+# shot, not from the window's opening: on a loaded machine the window may take
+# longer than two seconds to map and be judged.
 shoot() {
   local name=$1
   wait_for "silence before the shot" 10 quiet_now
-  local from
-  from=$(captured)
   open_popup "$PROGRAM_DIR/$name.log" --title "$name$BROWSER" --size 468x60 --pos 50,50
   wait_for "close request" 3 close_requested "$PROGRAM_DIR/$name.log"
-  wait_for "a second of sound after the shot" 10 captured_at_least $((from + 2 * BYTES_PER_SECOND))
+  local from=$(($(captured) - BYTES_PER_SECOND / 2))
+  ((from < 0)) && from=0
+  # Whole frames: an offset inside a frame would read noise.
+  from=$((from / 4 * 4))
+  wait_for "two seconds of sound after the shot" 10 captured_at_least $((from + 5 * BYTES_PER_SECOND / 2))
   SHOT_RMS=$(rms_from "$from")
 }
 
