@@ -2,7 +2,6 @@
 // XCB for the other programs' windows, files and settings on disk.
 #include <QApplication>
 #include <QSessionManager>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -104,7 +103,7 @@ int main(int argc, char** argv) {
   // the audio library's own clean-up at exit would wait on it too: then the
   // program ends here, without the rest of the clean-up.
   const auto end = [&sound](int status) {
-    if (!sound.stop(std::chrono::seconds(3))) {
+    if (!sound.stop()) {
       std::fprintf(stderr, "Quellar: the sound system does not answer: ending without it\n");
       std::fflush(nullptr);
       std::_Exit(status);

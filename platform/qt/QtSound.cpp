@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -160,14 +161,14 @@ QtSound::QtSound() : thread_(std::make_unique<QThread>()), anchor_(std::make_uni
 }
 
 QtSound::~QtSound() {
-  // Long enough for a stream to close on a server that answers.
-  constexpr std::chrono::seconds kPatience{3};
-  if (thread_ && !stop(kPatience)) {
+  if (!stop()) {
     std::fprintf(stderr, "Quellar: the sound system does not answer: its thread is left behind\n");
   }
 }
 
-bool QtSound::stop(std::chrono::milliseconds patience) {
+bool QtSound::stop() {
+  // Long enough for a stream to close on a server that answers.
+  constexpr std::chrono::seconds kPatience{3};
   if (!thread_) return true;
   // The player goes and the loop ends in one step on the sound thread, after
   // any sound still waiting to play.
@@ -176,7 +177,7 @@ bool QtSound::stop(std::chrono::milliseconds patience) {
     player_ = nullptr;
     QThread::currentThread()->quit();
   });
-  if (!thread_->wait(QDeadlineTimer(patience))) {
+  if (!thread_->wait(QDeadlineTimer(kPatience))) {
     (void)thread_.release();
     (void)anchor_.release();
     return false;

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QThread>
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -26,11 +25,11 @@ class QtSound final : public Sound {
 
   void play(const std::string& path) override;
 
-  // Ends the sound thread, waiting at most `patience` for it. False when the
+  // Ends the sound thread, waiting a few seconds for it. False when the
   // thread did not end: a sound server that stopped answering can hold it
   // inside the audio library for good. It is then left to the end of the
   // process (destroying a running thread aborts), and nothing sounds again.
-  bool stop(std::chrono::milliseconds patience);
+  bool stop();
 
  private:
   std::unique_ptr<QThread> thread_;

@@ -192,6 +192,12 @@ open_popup() {
   POPUP_PIDS+=($!)
   wait_for "mapped pop-up ($*)" 10 grep -qs '^mapped' "$log"
 }
+# shoot_known NAME: a pop-up "NAME<browser text>" of the 468 x 60 size the
+# tests' kill lists hold, and the program's shot at it.
+shoot_known() {
+  open_popup "$PROGRAM_DIR/$1.log" --title "$1$BROWSER" --size 468x60 --pos 50,50
+  wait_for "close request for $1" 5 close_requested "$PROGRAM_DIR/$1.log"
+}
 popup_id() { awk '/^mapped/ {print $2; exit}' "$1"; }
 close_requested() { grep -qs '^close-requested' "$1"; }
 not_close_requested() { ! grep -qs '^close-requested' "$1"; }

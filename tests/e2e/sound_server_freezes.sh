@@ -12,16 +12,11 @@ printf '468-60 Pub\r\n' >"$LISTS_DIR/Dadure.kil"
 # takes once it runs again.
 trap 'kill -CONT "$WITH_DESKTOP_PULSE_PID" 2>/dev/null; cleanup' EXIT
 
-shoot() {
-  open_popup "$PROGRAM_DIR/$1.log" --title "$1$BROWSER" --size 468x60 --pos 50,50
-  wait_for "close request for $1" 5 close_requested "$PROGRAM_DIR/$1.log"
-}
-
 start_quellar
-shoot Avant
+shoot_known Avant
 kill -STOP "$WITH_DESKTOP_PULSE_PID"
-shoot Gelee
-shoot Encore
+shoot_known Gelee
+shoot_known Encore
 hits_on_disk() { grep -q '^HITS=3$' "$INI"; }
 wait_for "three hits on disk" 5 hits_on_disk
 quit_quellar
