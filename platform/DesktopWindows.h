@@ -10,6 +10,14 @@ namespace vantorix {
 
 using WindowHandle = std::int32_t;
 
+// What a window's own program says of it besides its title: the role it
+// gives the window (X11's WM_WINDOW_ROLE) and its class (the class part of
+// WM_CLASS). Empty where the window says nothing or has gone.
+struct WindowKind {
+  std::string role;
+  std::string className;
+};
+
 struct WindowRect {
   std::int32_t left = 0;
   std::int32_t top = 0;
@@ -36,6 +44,10 @@ class DesktopWindows {
 
   // The window's rectangle in screen pixels; nullopt when it cannot be read.
   virtual std::optional<WindowRect> windowRect(WindowHandle window) = 0;
+
+  // Read for browser windows only, so that a browser's own word on which of
+  // its windows are pop-ups can be heard.
+  virtual WindowKind windowKind(WindowHandle window) = 0;
 
   // Asks the window to close, as its own close button would, and returns at
   // once without waiting for it to go; false when the request could not be

@@ -82,6 +82,11 @@ std::string SimDesktop::windowText(WindowHandle window) {
   return title;
 }
 
+WindowKind SimDesktop::windowKind(WindowHandle window) {
+  const SimWindow* w = find(window);
+  return w ? w->kind : WindowKind{};
+}
+
 std::optional<WindowRect> SimDesktop::windowRect(WindowHandle window) {
   const SimWindow* found = find(window);
   if (!found || found->rectFails) return std::nullopt;

@@ -17,6 +17,7 @@ struct SimWindow {
   WindowHandle handle = 0;
   std::string title;
   WindowRect rect;
+  WindowKind kind;
   bool visible = true;
   bool minimised = false;
   // A window that stays open when asked to close.
@@ -61,6 +62,7 @@ class SimDesktop final : public DesktopWindows {
                    const std::function<bool(std::string_view title)>& wantsRect) override;
   std::string windowText(WindowHandle window) override;
   std::optional<WindowRect> windowRect(WindowHandle window) override;
+  WindowKind windowKind(WindowHandle window) override;
   bool requestClose(WindowHandle window) override;
   bool setTopmostNoActivate(WindowHandle ownWindow) override;
 

@@ -26,8 +26,9 @@ std::unique_ptr<XcbConnection> XcbConnection::open(const char* displayName, std:
 
   // The EWMH atoms and our own go out together: one round trip.
   xcb_intern_atom_cookie_t* ewmhCookies = xcb_ewmh_init_atoms(c, &connection->ewmh_);
-  const std::array<const char*, 3> names = {"WM_DELETE_WINDOW", "WM_STATE", "COMPOUND_TEXT"};
-  std::array<xcb_intern_atom_cookie_t, 3> cookies{};
+  const std::array<const char*, 4> names = {"WM_DELETE_WINDOW", "WM_STATE", "COMPOUND_TEXT",
+                                            "WM_WINDOW_ROLE"};
+  std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
   for (std::size_t i = 0; i < names.size(); ++i) {
     cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
   }
@@ -36,8 +37,8 @@ std::unique_ptr<XcbConnection> XcbConnection::open(const char* displayName, std:
   connection->ewmhReady_ =
       xcb_ewmh_init_atoms_replies(&connection->ewmh_, ewmhCookies, &ewmhError) != 0;
   std::free(ewmhError);
-  std::array<xcb_atom_t*, 3> targets = {&connection->WM_DELETE_WINDOW, &connection->WM_STATE,
-                                        &connection->COMPOUND_TEXT};
+  std::array<xcb_atom_t*, names.size()> targets = {&connection->WM_DELETE_WINDOW, &connection->WM_STATE,
+                                        &connection->COMPOUND_TEXT, &connection->WM_WINDOW_ROLE};
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (auto atom = reply<xcb_intern_atom_reply>(c, cookies[i])) *targets[i] = atom->atom;
   }

@@ -115,6 +115,7 @@ class XcbConnection {
   xcb_atom_t WM_DELETE_WINDOW = XCB_ATOM_NONE;
   xcb_atom_t WM_STATE = XCB_ATOM_NONE;
   xcb_atom_t COMPOUND_TEXT = XCB_ATOM_NONE;
+  xcb_atom_t WM_WINDOW_ROLE = XCB_ATOM_NONE;
 
  private:
   XcbConnection(xcb_connection_t* c, int screen);

@@ -35,6 +35,27 @@ std::span<const std::uint32_t> atomsIn(const xcb_get_property_reply_t* r) {
   return propertyValues<std::uint32_t>(r);
 }
 
+// A property of 8-bit text up to its first NUL; no text when it is of another
+// format or the window has gone.
+std::string latin1Text(const xcb_get_property_reply_t* r) {
+  const std::span<const char> bytes = propertyValues<char>(r);
+  const std::string_view text(bytes.data(), bytes.size());
+  return std::string(text.substr(0, text.find('\0')));
+}
+
+// WM_CLASS holds the instance name and the class name, each ended by a NUL.
+std::string classOf(const xcb_get_property_reply_t* r) {
+  const std::span<const char> bytes = propertyValues<char>(r);
+  const std::string_view both(bytes.data(), bytes.size());
+  const std::size_t end = both.find('\0');
+  if (end == std::string_view::npos) return {};
+  const std::string_view rest = both.substr(end + 1);
+  return std::string(rest.substr(0, rest.find('\0')));
+}
+
+// Longs of a property read for a window's kind: 256 bytes.
+constexpr std::uint32_t kKindLongs = 64;
+
 }  // namespace
 
 XcbDesktop::Opened XcbDesktop::open(const char* displayName) {
@@ -114,6 +135,21 @@ std::optional<WindowRect> XcbDesktop::windowRect(WindowHandle window) {
   RectQuery query(*connection_, idOf(window));
   connection_->sendBatch();
   return query.collect();
+}
+
+WindowKind XcbDesktop::windowKind(WindowHandle window) {
+  if (!isWindowId(window) || connection_->broken()) return {};
+  const SigpipeShield shield;
+  known_->takeEvents(*connection_);
+  xcb_connection_t* c = connection_->get();
+  PendingProperty role(c, xcb_get_property(c, 0, idOf(window), connection_->WM_WINDOW_ROLE,
+                                           XCB_ATOM_STRING, 0, kKindLongs));
+  PendingProperty wmClass(
+      c, xcb_get_property(c, 0, idOf(window), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, kKindLongs));
+  connection_->sendBatch();
+  const auto roleReply = role.get();
+  const auto classReply = wmClass.get();
+  return {latin1Text(roleReply.get()), classOf(classReply.get())};
 }
 
 bool XcbDesktop::requestClose(WindowHandle window) {

@@ -61,6 +61,9 @@ class XcbDesktop final : public DesktopWindows {
   std::string windowText(WindowHandle window) override;
   // The client area in root coordinates, without the manager's frame.
   std::optional<WindowRect> windowRect(WindowHandle window) override;
+  // WM_WINDOW_ROLE and the class of WM_CLASS, each cut at 256 bytes; one
+  // round trip.
+  WindowKind windowKind(WindowHandle window) override;
   // Only the polite ICCCM request: WM_DELETE_WINDOW sent to a window that
   // lists it in WM_PROTOCOLS. False for any other window (nothing is sent:
   // closing it by force would also close every other window of its client)
