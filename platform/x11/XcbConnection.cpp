@@ -37,8 +37,9 @@ std::unique_ptr<XcbConnection> XcbConnection::open(const char* displayName, std:
   connection->ewmhReady_ =
       xcb_ewmh_init_atoms_replies(&connection->ewmh_, ewmhCookies, &ewmhError) != 0;
   std::free(ewmhError);
-  std::array<xcb_atom_t*, names.size()> targets = {&connection->WM_DELETE_WINDOW, &connection->WM_STATE,
-                                        &connection->COMPOUND_TEXT, &connection->WM_WINDOW_ROLE};
+  std::array<xcb_atom_t*, names.size()> targets = {
+      &connection->WM_DELETE_WINDOW, &connection->WM_STATE, &connection->COMPOUND_TEXT,
+      &connection->WM_WINDOW_ROLE};
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (auto atom = reply<xcb_intern_atom_reply>(c, cookies[i])) *targets[i] = atom->atom;
   }
