@@ -1,6 +1,8 @@
 #include "engine/SurveyTick.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -48,6 +50,23 @@ void markWindow(Engine& app, const IEwindow& w) {
   app.vars.colMarked.Add(1, handleKey(w.hWnd));
 }
 
+// A marked window that is no longer the browser window it was marked as (its
+// page retitled it to a spared title, or the browser text changed) loses its
+// marker: shooting it would learn a size under a title the user spared, or
+// close a window that is no pop-up. A window that has gone keeps its marker,
+// which still shoots at it when the count runs out.
+void withdrawStaleMarkers(Engine& app, const IEwindows& survey) {
+  for (const std::unique_ptr<frmKill>& marker : app.markers()) {
+    if (!marker->loaded()) continue;
+    if (const std::shared_ptr<IEwindow> window = survey.Item(marker->windowKey())) {
+      if (app.vars.colDont.Item(window->Title).value_or("") == "no") marker->unload();
+      continue;
+    }
+    const std::optional<WindowHandle> handle = textToInt32(marker->tag());
+    if (handle && !app.svc.desktop.windowText(*handle).empty()) marker->unload();
+  }
+}
+
 // Judges the surveyed windows topmost first; false when the tick must end.
 bool judge(Engine& app, const IEwindow& w) {
   ProgramState& vars = app.vars;
@@ -72,6 +91,7 @@ void tmrKiller_Timer(Engine& app) {
   FindIEwindows(app);
   // Held here so that the records outlive anything the judging triggers.
   const std::shared_ptr<IEwindows> survey = app.vars.colIEwindows;
+  withdrawStaleMarkers(app, *survey);
   MenuArray& entries = app.main.mnuIEtitle;
   std::int32_t n = 0;
   for (const std::shared_ptr<IEwindow>& w : *survey) {

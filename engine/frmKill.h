@@ -23,6 +23,9 @@ class frmKill : public Form {
   // Whole seconds counted since load.
   std::int32_t nElapsed = 0;
 
+  // The marked window's key in the survey.
+  std::string windowKey() const { return tag() + "hwnd"; }
+
  private:
   void Form_Load();
   void Timer1_Timer();
@@ -30,7 +33,6 @@ class frmKill : public Form {
   void Form_Unload(bool& cancel);
   void Shoot();
   void Spare();
-  std::string windowKey() const { return tag() + "hwnd"; }
 
   Engine& app_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/BrowserWindowKind.h"
 #include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "platform/text/Utf8.h"
@@ -18,13 +19,20 @@ bool fitsInt32(std::int64_t value) {
   return value >= INT32_MIN && value <= INT32_MAX;
 }
 
-// The title as the survey judges it. Every title passes here every second:
-// most are shorter than the cut in bytes already and hold no NUL.
+// The title as the survey judges it. A control character becomes a blank: a
+// title is learned into a list file of one entry a line, and a line end in
+// it would plant a second entry that the next start obeys. Every title passes
+// here every second: most are shorter than the cut in bytes already and hold
+// no control character.
 std::string fullTitleOf(std::string_view text) {
   const std::string_view cut =
       text.size() <= kTitleChars ? text : utf8::truncateChars(text, kTitleChars);
-  if (cut.find('\0') == std::string_view::npos) return std::string(utf8::trimBlanks(cut));
-  std::string buffer(cut);
+  const bool plain = std::none_of(cut.begin(), cut.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F || byte == 0xC2;
+  });
+  if (plain) return std::string(utf8::trimBlanks(cut));
+  std::string buffer = utf8::blankControls(cut);
   buffer.erase(std::remove(buffer.begin(), buffer.end(), '\0'), buffer.end());
   return std::string(utf8::trimBlanks(buffer));
 }
@@ -39,7 +47,9 @@ void FindIEwindows(Engine& app) {
   app.svc.desktop.enumWindows(
       [&app](WindowHandle hwnd) { return FindIEwindowsProc(app, hwnd, 0) == 1; },
       [&app](std::string_view text) {
-        return !text.empty() && utf8::containsNoCase(text, app.main.txtTitre.text());
+        const std::string& browserText = app.vars.sBrowserText;
+        return !text.empty() && !utf8::trimBlanks(browserText).empty() &&
+               utf8::containsNoCase(text, browserText);
       });
 }
 
@@ -51,8 +61,13 @@ std::int32_t FindIEwindowsProc(Engine& app, WindowHandle hwnd, std::int32_t) {
   const std::string fullTitle = fullTitleOf(app.svc.desktop.windowText(hwnd));
   if (fullTitle.empty()) return 1;
 
+  // An empty browser text would make every window a browser window: while
+  // the user clears the field to type another, it is a text in progress.
   const std::string& browserText = app.vars.sBrowserText;
+  if (utf8::trimBlanks(browserText).empty()) return 1;
   if (!utf8::containsNoCase(fullTitle, browserText)) return 1;
+  // The user's own browser window is no pop-up, whatever its size and title.
+  if (isNormalBrowserWindow(app.svc.desktop.windowKind(hwnd))) return 1;
 
   if (const auto read = app.svc.desktop.windowRect(hwnd)) rect = *read;
   const std::string title(utf8::trimBlanks(utf8::replaceAll(fullTitle, browserText, "")));

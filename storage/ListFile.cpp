@@ -43,6 +43,11 @@ ListFileRead readListFile(FileSystem& files, const std::string& path) {
 bool writeListFile(FileSystem& files, const std::string& path,
                    const std::vector<std::string>& entries) {
   if (path.empty()) return false;
+  // An entry is one line: written as it stands, a line end inside one would
+  // split it into two entries at the next start. Nothing is written then.
+  for (const std::string& entry : entries) {
+    if (entry.find_first_of("\r\n") != std::string::npos) return false;
+  }
   // Reading takes one byte-order mark off the start of a file: a first entry
   // that starts with one gets another in front, so that it keeps its own.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

@@ -28,8 +28,9 @@ struct ListFileRead {
 // The lines of the list file at path, and whether they are all of it.
 ListFileRead readListFile(FileSystem& files, const std::string& path);
 
-// Replaces the file at path with the entries; false when the path is empty or
-// the file could not be written (the old one is then untouched).
+// Replaces the file at path with the entries; false when the path is empty,
+// an entry holds a line end, or the file could not be written (the old one is
+// then untouched).
 bool writeListFile(FileSystem& files, const std::string& path,
                    const std::vector<std::string>& entries);
 

@@ -48,6 +48,10 @@ std::string_view trimBlanks(std::string_view text);
 // (case-sensitive). An empty from replaces nothing.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// The text with each control character (C0 but NUL, DEL, C1) replaced by one
+// blank, so that no line end survives in it.
+std::string blankControls(std::string_view text);
+
 // Whether text is well-formed UTF-8.
 bool isValid(std::string_view text);
 

@@ -146,20 +146,22 @@ TEST_F(Judgement, MenuEntriesGrowNeverUnloadAndHideWhenTheWindowsGo) {
 }
 
 TEST_F(Judgement, TheProgramsOwnWindowsNeverAppearInTheSurveyOrTheMenu) {
-  enterBrowserText("");  // every titled window is a browser window now
   browser("Offre", 300, 200);
   tick();
   ASSERT_EQ(app.markers().size(), 1u);
   const frmKill& marker = *app.markers().front();
-  // As the desktop shows it: a toolkit may give an untitled window a name.
-  desktop.find(marker.hWnd())->title = "Quellar";
+  // As the desktop shows them, titled as a browser window would be: the
+  // program's own windows are known by their handles, not by their titles.
+  desktop.find(marker.hWnd())->title = "Quellar" + kBrowserSuffix;
+  if (sim::SimWindow* main = desktop.find(app.main.hWnd()))
+    main->title = "Quellar" + kBrowserSuffix;
   tick();
   EXPECT_EQ(app.vars.colIEwindows->Count(), 1u);
   for (const auto& w : *app.vars.colIEwindows) {
     EXPECT_NE(w->hWnd, marker.hWnd());
     EXPECT_NE(w->hWnd, app.main.hWnd());
   }
-  EXPECT_EQ(visibleMenuCaptions(), std::vector<std::string>{"Offre" + kBrowserSuffix});
+  EXPECT_EQ(visibleMenuCaptions(), std::vector<std::string>{"Offre"});
   EXPECT_EQ(app.markers().size(), 1u) << "no marker on a marker";
 }
 

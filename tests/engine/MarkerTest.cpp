@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,39 @@ TEST_F(Marker, AWindowGoneBeforeTheShotIsStillShotAtAndCountedButNotLearned) {
   EXPECT_EQ(sound.played.size(), 1u);
   EXPECT_TRUE(app.main.lstKill.items().empty());
   EXPECT_EQ(app.vars.colKill.Count(), 0u);
+}
+
+// Pages set their titles from script: a pop-up marked while loading may turn
+// into a window the user spared, and the browser text may change under a
+// marker. Its window is then no longer the pop-up it was marked as.
+TEST_F(Marker, AMarkerWhoseWindowIsNoLongerAPopupGoesWithoutAShot) {
+  struct Case {
+    const char* what;
+    std::function<void(WindowHandle)> change;
+  };
+  const Case cases[] = {
+      {"retitled to a spared title",
+       [this](WindowHandle window) {
+         app.main.lstDont.addItem("Amie");
+         app.vars.colDont.Add("no", "Amie");
+         desktop.find(window)->title = "Amie" + kBrowserSuffix;
+       }},
+      {"the browser text changed", [this](WindowHandle) { enterBrowserText("- Autre"); }},
+      {"the browser text emptied", [this](WindowHandle) { enterBrowserText(""); }},
+  };
+  for (const auto& c : cases) {
+    enterBrowserText(kBrowserSuffix);
+    const auto [window, marker] = marked("Chargement");
+    ASSERT_NE(marker, nullptr) << c.what;
+    c.change(window);
+    tick(6);
+    EXPECT_EQ(markerFor(window), nullptr) << c.what;
+    EXPECT_EQ(closeRequests(window), 0) << c.what;
+    EXPECT_TRUE(app.main.lstKill.items().empty()) << c.what;
+    EXPECT_EQ(app.vars.nHits, 0) << c.what;
+    EXPECT_EQ(app.vars.colMarked.Count(), 0u) << c.what;
+    desktop.close(window);
+  }
 }
 
 TEST_F(Marker, TwoWindowsOfTheSameSizeMakeOneEntryAndTwoHits) {

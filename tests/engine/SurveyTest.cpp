@@ -27,7 +27,18 @@ TEST_F(Survey, TitleRules) {
       {"exactly the text", ie, ie, ""},
       {"other letter case", "  Pub - MICROSOFT Internet Explorer ", ie,
        "Pub - MICROSOFT Internet Explorer"},
-      {"empty browser text", "  Bloc-notes  ", "", "Bloc-notes"},
+      // While the field is cleared to type another text, no window is a
+      // browser window: every other program's dialog would be.
+      {"empty browser text", "  Bloc-notes  ", "", std::nullopt},
+      {"browser text of blanks", "  Bloc-notes  ", "   ", std::nullopt},
+      // A line end in a title would plant a second entry in a list file.
+      {"line ends in the title", "Ad\r\n1000-700 planted " + ie, ie, "Ad  1000-700 planted"},
+      {"other control characters",
+       "A\tb\x7f"
+       "c\xc2\x85"
+       "d " +
+           ie,
+       ie, "A b c d"},
       {"no title", "", ie, std::nullopt},
       {"blanks only", "      ", "", std::nullopt},
       {"NUL inside", std::string("Pu\0b ", 5) + ie, ie, "Pub"},
@@ -51,14 +62,39 @@ TEST_F(Survey, TitleRules) {
 }
 
 TEST_F(Survey, LongTitlesAreCutToTheirFirst199CharactersNeverInsideOne) {
-  enterBrowserText("");
+  enterBrowserText("B:");
   std::string accented;
   for (int i = 0; i < 250; ++i) accented += "é";
-  const WindowHandle window = desktop.open(accented, 0, 0, 10, 10);
+  const WindowHandle window = desktop.open("B:" + accented, 0, 0, 10, 10);
   FindIEwindows(app);
   const auto record = app.vars.colIEwindows->Item(key(window));
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->Title, accented.substr(0, 199 * 2));
+  EXPECT_EQ(record->Title, accented.substr(0, 197 * 2));
+}
+
+// A browser that tells its pop-ups from its normal windows is heard: the
+// user's own window is no pop-up, whatever its size.
+TEST_F(Survey, ANormalWindowOfABrowserThatSaysSoIsNoPopup) {
+  struct Case {
+    const char* what;
+    WindowKind kind;
+    bool recorded;
+  };
+  const Case cases[] = {
+      {"Chromium's normal window", {"browser", "Chromium"}, false},
+      {"class in another letter case", {"browser", "chromium"}, false},
+      {"Chromium's pop-up", {"pop-up", "Chromium"}, true},
+      {"a browser that gives every window that role", {"browser", "firefox-esr"}, true},
+      {"no role", {"", "Chromium"}, true},
+      {"says nothing", {}, true},
+  };
+  for (const auto& c : cases) {
+    const WindowHandle window = browser("Accueil", 300, 200);
+    desktop.find(window)->kind = c.kind;
+    FindIEwindows(app);
+    EXPECT_EQ(app.vars.colIEwindows->Item(key(window)) != nullptr, c.recorded) << c.what;
+    desktop.close(window);
+  }
 }
 
 TEST_F(Survey, RecordsTopmostFirstWithRectanglesHiddenAndMinimisedIncluded) {

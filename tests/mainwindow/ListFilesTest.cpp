@@ -312,6 +312,38 @@ TEST_F(ListFilesInMemory, AFirstEntryStartingWithAByteOrderMarkKeepsIt) {
   EXPECT_EQ(app.main.lstDont.items(), std::vector<std::string>{"Titre"});
 }
 
+// Any program sets its own window titles: a line end in one used to be
+// written as two lines, and the second was obeyed at the next start.
+TEST_F(ListFilesInMemory, ATitleWithLineEndsIsLearnedAsOneEntryAndNoEntryIsEverSplit) {
+  files.addFolder("/lists");
+  app.vars.sKillFile = "/lists/Dadure.kil";
+  app.vars.sDontFile = "/lists/VezAr.nml";
+  const WindowHandle ad = browser("Ad\r\n1000-700 planted", 300, 200);
+  const WindowHandle other = browser("Amie\nplanted", 310, 210);
+  tick();
+  ASSERT_NE(markerFor(ad), nullptr);
+  markerFor(other)->mouseUpAt(MouseEvent{kRightButton, 0, 100, 500});
+  tick(5);
+  ASSERT_EQ(closeRequests(ad), 1);
+  ASSERT_EQ(SaveKillList(app), ListSave::Saved);
+  ASSERT_EQ(SaveDontList(app), ListSave::Saved);
+  EXPECT_EQ(files.file("/lists/Dadure.kil"), "300-200 Ad  1000-700 planted\r\n");
+  EXPECT_EQ(files.file("/lists/VezAr.nml"), "Amie planted\r\n");
+
+  app.main.lstKill.clear();
+  app.vars.colKill = {};
+  LoadKillList(app);
+  EXPECT_EQ(app.main.lstKill.items(), std::vector<std::string>{"300-200 Ad  1000-700 planted"});
+  EXPECT_FALSE(app.vars.colKill.Item("1000-700").has_value());
+
+  // However an entry with a line end got into a list, it is not written.
+  app.main.lstKill.addItem("Pub\r\n640-480 planted");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(SaveKillList(app), ListSave::Failed);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(files.file("/lists/Dadure.kil"), "300-200 Ad  1000-700 planted\r\n");
+}
+
 TEST(ListLines, ManyEntriesAreNeitherCappedNorLost) {
   std::vector<std::string> entries(40000, "x");
   EXPECT_EQ(splitListLines(joinListLines(entries)).size(), 40000u);
