@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A real browser out of the box: with Chromium as the desktop's default web
 # browser and no setting of the program touched, a pop-up Chromium opens is
-# marked and shot. Skipped (77) where Chromium is not installed.
+# marked and shot; its own window, resized into the band, is never marked.
+# Skipped (77) where Chromium is not installed.
 source "$(dirname "$0")/lib.sh"
 
 command -v chromium >/dev/null || { echo "SKIP: chromium is not installed"; exit 77; }
@@ -30,9 +31,14 @@ has_opener() { [[ -n $(opener_window) ]]; }
 wait_for "Chromium's pop-up" 60 has_popup
 wait_for "Chromium's own window" 10 has_opener
 OPENER=$(opener_window)
+# The user's own window at a size inside the band: Chromium says it is no pop-up.
+xdotool windowsize "$OPENER" 600 380
+opener_in_band() { xwininfo -id "$OPENER" 2>/dev/null | grep -q 'Width: 600'; }
+wait_for "Chromium's own window at 600 x 380" 10 opener_in_band
 wait_for "marker on Chromium's pop-up" 10 has_marker
 wait_for "Chromium's pop-up shot" 15 no_popup
-xwininfo -id "$OPENER" >/dev/null 2>&1 || fail "the browser's own window was shot too"
+opener_alive_unmarked() { xwininfo -id "$OPENER" >/dev/null 2>&1 && no_marker; }
+holds_for 3 opener_alive_unmarked || fail "the browser's own window was marked or shot"
 quit_quellar
 grep -qE '^[0-9]+-[0-9]+ Offre'$'\r''$' "$LISTS_DIR/Dadure.kil" ||
   fail "the pop-up's size was not learned: $(od -c "$LISTS_DIR/Dadure.kil" | head -n 3)"
