@@ -7,6 +7,7 @@ namespace vantorix {
 
 void ShowAboutModal(Engine& app) {
   if (!app.about) app.about = std::make_unique<FRMabout>(app);
+  app.about->owner = &app.main;
   app.about->showModal();
 }
 

@@ -27,6 +27,7 @@ frmKill::frmKill(Engine& app)
   style.minButton = false;
   style.maxButton = false;
   style.alwaysOnTop = true;
+  style.placedInScreenPixels = true;
   picture = "Quellar64";
   lblTime.setFont(Font{"MS Sans Serif", 12, true});
   lblTime.move(720, 0, 0, 0);

@@ -15,6 +15,23 @@ QImage artwork(const std::string& name) {
   return drawn.emplace(name, art::draw(name)).first->second;
 }
 
+QIcon windowIcon() {
+  static const QIcon icon = [] {
+    QIcon sizes;
+    for (const int size : {16, 22, 32, 48, 64}) {
+      QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      painter.scale(size / 64.0, size / 64.0);
+      art::paintProgramIcon(painter);
+      painter.end();
+      sizes.addPixmap(QPixmap::fromImage(image));
+    }
+    return sizes;
+  }();
+  return icon;
+}
+
 IconImage toIconImage(const QImage& image) {
   IconImage icon;
   if (image.isNull()) return icon;

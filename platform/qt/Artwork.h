@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <string>
@@ -13,11 +14,9 @@ namespace vantorix::qt {
 // An unknown name gives a null image.
 QImage artwork(const std::string& name);
 
-// The program's icon ("Quellar64") drawn at size x size pixels, for the
-// desktop's icon theme; a null image for a size below 1.
-QImage programIcon(int size);
-// The same drawing on any painter, on a 64 x 64 grid from (0, 0).
-void paintProgramIcon(QPainter& painter);
+// The program's icon at the sizes task bars and window lists ask for, drawn
+// once: every window of the program carries it.
+QIcon windowIcon();
 
 IconImage toIconImage(const QImage& image);
 

@@ -1,9 +1,11 @@
 #include "platform/qt/FormWindow.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "platform/qt/Artwork.h"
 #include "platform/qt/QtFormView.h"
@@ -48,6 +50,22 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+bool FormWindow::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !form_) return QWidget::event(event);
+  // Labels and pictures let the mouse through to this window, so that clicks
+  // reach the model: their tooltips are shown from here.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const Control* under =
+      form_->controlAt(help->pos().x() * kTwipsPerPixel, help->pos().y() * kTwipsPerPixel);
+  if (under && !under->toolTip().empty()) {
+    QToolTip::showText(help->globalPos(), QString::fromStdString(under->toolTip()), this);
+  } else {
+    QToolTip::hideText();
+    event->ignore();
+  }
+  return true;
+}
+
 void FormWindow::mousePressEvent(QMouseEvent* event) {
   deliver(QEvent::MouseButtonPress, *event, ownPoint(*event));
 }
@@ -67,11 +85,24 @@ QPoint FormWindow::ownPoint(const QMouseEvent& mouse) {
   // screen and the place the model holds, which the handlers keep up to
   // date. At a press the server's own figures correct that place.
   const QPoint global = mouse.globalPosition().toPoint();
-  if (mouse.type() == QEvent::MouseButtonPress) {
-    const QPoint place = global - mouse.position().toPoint();
-    form_->placedAt(place.x() * kTwipsPerPixel, place.y() * kTwipsPerPixel);
+  if (mouse.type() == QEvent::MouseButtonPress) reportPlace(global - mouse.position().toPoint());
+  return global - placeOf(*form_);
+}
+
+QPoint FormWindow::placeOf(const Form& form) const {
+  const QPoint place(form.left() / kTwipsPerPixel, form.top() / kTwipsPerPixel);
+  if (!form.style.placedInScreenPixels) return place;
+  const qreal scale = devicePixelRatioF();
+  return QPoint(qRound(place.x() / scale), qRound(place.y() / scale));
+}
+
+void FormWindow::reportPlace(QPoint place) {
+  if (!form_) return;
+  if (form_->style.placedInScreenPixels) {
+    const qreal scale = devicePixelRatioF();
+    place = QPoint(qRound(place.x() * scale), qRound(place.y() * scale));
   }
-  return global - QPoint(form_->left() / kTwipsPerPixel, form_->top() / kTwipsPerPixel);
+  form_->placedAt(place.x() * kTwipsPerPixel, place.y() * kTwipsPerPixel);
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
@@ -79,9 +110,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
   // The desktop centres a window without a title bar and its handlers move
   // it relative to where it stands: the model must know the place. (A
   // titled window's place includes a frame the model does not hold.)
-  if (form_ && !form_->style.titleBar) {
-    form_->placedAt(x() * kTwipsPerPixel, y() * kTwipsPerPixel);
-  }
+  if (form_ && !form_->style.titleBar) reportPlace(pos());
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

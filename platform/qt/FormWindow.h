@@ -16,11 +16,18 @@ class FormWindow final : public QWidget {
   explicit FormWindow(Form& form) : form_(&form) { setMouseTracking(true); }
   void forget() { form_ = nullptr; }
 
+  // The form's place as the model holds it (twips of the screen's pixels for
+  // a window placed over other programs' windows, else of the toolkit's
+  // scaled pixels), to and from the toolkit's scaled pixels.
+  QPoint placeOf(const Form& form) const;
+  void reportPlace(QPoint place);
+
   // Presses and releases on a child widget reach the model too; the widget
   // still handles them itself.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

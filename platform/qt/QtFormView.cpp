@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/Artwork.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/X11WindowHints.h"
 #include "platform/toolkit/CheckBox.h"
 #include "platform/toolkit/CommandButton.h"
 #include "platform/toolkit/Image.h"
@@ -132,7 +134,8 @@ QtFormView::QtFormView(Form& form) : form_(form), window_(new FormWindow(form)) 
     window_->setAttribute(Qt::WA_ShowWithoutActivating);
   }
   window_->setWindowFlags(flags);
-  window_->setWindowTitle(QString::fromStdString(form.caption()));
+  window_->setWindowIcon(windowIcon());
+  applyTitle();
   window_->setAttribute(Qt::WA_QuitOnClose, false);
   for (Control* control : form.controls()) create(*control);
   applyGeometry();
@@ -253,7 +256,7 @@ void QtFormView::formChanged(Prop what) {
   if (!window_) return;
   switch (what) {
     case Prop::Caption:
-      window_->setWindowTitle(QString::fromStdString(form_.caption()));
+      applyTitle();
       break;
     case Prop::Geometry:
       applyGeometry();
@@ -264,6 +267,8 @@ void QtFormView::formChanged(Prop what) {
           const QRect screen = window_->screen()->availableGeometry();
           window_->move(screen.center() - window_->rect().center());
         }
+        if (!shownOnce_ && !form_.style.showInTaskbar) keepOutOfTaskbar(*window_);
+        followOwner();
         shownOnce_ = true;
         window_->show();
         if (form_.style.activates) window_->activateWindow();
@@ -288,6 +293,19 @@ void QtFormView::formChanged(Prop what) {
   }
 }
 
+void QtFormView::followOwner() {
+  const auto* owner = form_.owner ? dynamic_cast<const QtFormView*>(form_.owner->view()) : nullptr;
+  if (!owner || !owner->window()) return;
+  owner->window()->winId();
+  window_->winId();
+  window_->windowHandle()->setTransientParent(owner->window()->windowHandle());
+}
+
+void QtFormView::applyTitle() {
+  window_->setWindowTitle(QString::fromStdString(form_.caption()));
+  if (form_.caption().empty()) showEmptyTitle(*window_);
+}
+
 void QtFormView::applyGeometry() {
   const bool framed = form_.style.titleBar;
   const int width = px(form_.width() - (framed ? 2 * kBorderTwips : 0));
@@ -298,9 +316,22 @@ void QtFormView::applyGeometry() {
     window_->setFixedSize(width, height);
   }
   // Only a change of place moves the window: the user may have moved it.
-  const QPoint place(px(form_.left()), px(form_.top()));
+  const QPoint place = window_->placeOf(form_);
   if (place != placed_ && (!form_.style.centred || shownOnce_)) window_->move(place);
   placed_ = place;
+  if (framed && shownOnce_) keepOnScreen();
+}
+
+// A window that grows on screen (the main window's detail, at a large scale)
+// is moved back up and left as far as needed to show it whole.
+void QtFormView::keepOnScreen() {
+  const QScreen* screen = window_->screen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  const QRect frame = window_->frameGeometry();
+  const int dx = std::min(std::max(0, frame.right() - room.right()), frame.left() - room.left());
+  const int dy = std::min(std::max(0, frame.bottom() - room.bottom()), frame.top() - room.top());
+  if (dx > 0 || dy > 0) window_->move(window_->pos() - QPoint(std::max(dx, 0), std::max(dy, 0)));
 }
 
 void QtFormView::controlChanged(Control& control, Prop what) {

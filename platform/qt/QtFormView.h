@@ -31,6 +31,9 @@ class QtFormView final : public FormView {
   void create(Control& control);
   void apply(Control& control, QWidget& widget, Prop what);
   void applyGeometry();
+  void applyTitle();
+  void followOwner();
+  void keepOnScreen();
   void fitLabel(Control& control, QWidget& widget);
 
   Form& form_;

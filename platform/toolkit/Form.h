@@ -29,6 +29,10 @@ struct FormStyle {
   // A raised edge drawn inside a window without a title bar, as a dialog's
   // frame looks; it covers the outermost pixels of the client area.
   bool dialogFrame = false;
+  // Placed over other programs' windows: its place (not its size) is in the
+  // screen's own pixels, as their rectangles are, whatever the scale the
+  // toolkit draws at.
+  bool placedInScreenPixels = false;
 };
 
 inline constexpr int kWindowNormal = 0;
@@ -98,6 +102,9 @@ class Form {
   FormView* view() const { return view_.get(); }
 
   FormStyle style;
+  // The window this one stays above while both are shown, and comes to the
+  // front with: the caller of a modal window. Set before the first show.
+  Form* owner = nullptr;
   // Background picture, a resource the binding knows; drawn from the top left.
   std::string picture;
   // The window's icon, a resource name as for picture.

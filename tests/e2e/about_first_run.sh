@@ -68,6 +68,12 @@ wait_for "recording" 10 captured_at_least 4
 
 start_quellar_first_run
 main_window_shown && fail "the main window came before the About window"
+# It stays above the main window and comes to the front with it, out of the
+# task bar.
+[[ $(xprop -id "$ABOUT" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$(quellar_window)")" ]] ||
+  fail "the About window is not kept with the main window: $(xprop -id "$ABOUT" WM_TRANSIENT_FOR)"
+[[ $(xprop -id "$ABOUT" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+  fail "the About window shows in the task bar"
 glyph_hidden || fail "the close glyph shows while the introduction plays"
 wait_for "the close glyph after the introduction" 20 glyph_shown
 wait_for "eight shots heard" 5 shots_are 8

@@ -202,11 +202,12 @@ popup_id() { awk '/^mapped/ {print $2; exit}' "$1"; }
 close_requested() { grep -qs '^close-requested' "$1"; }
 not_close_requested() { ! grep -qs '^close-requested' "$1"; }
 
-# The program's countdown markers on screen: its 64 x 64 windows.
+# The program's countdown markers on screen: its 64 x 64 windows (at the
+# toolkit's scale).
 markers() {
   local w
   for w in $(xdotool search --all --onlyvisible --pid "$QPID" 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Width: 64' && echo "$w"
+    [[ $(xwininfo -id "$w" 2>/dev/null) == *"Width: $((64 * ${QT_SCALE_FACTOR:-1}))"* ]] && echo "$w"
   done
 }
 has_marker() { [[ -n $(markers) ]]; }

@@ -19,10 +19,22 @@ marker=$(markers | head -n 1)
 geometry=$(xwininfo -id "$marker")
 x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
 y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-# 4 pixels inside the pop-up's own top left corner.
+# 4 pixels inside the pop-up's own top left corner, at any scale the toolkit
+# draws at (there within half of one of its pixels: one screen pixel at 2).
 read -r px py < <(xwininfo -id "$(popup_id "$PROGRAM_DIR/offre.log")" |
   awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-((x == px + 4 && y == py + 4)) || fail "marker at $x,$y, pop-up at $px,$py"
+slack=$(((${QT_SCALE_FACTOR:-1} + 0) / 2))
+dx=$((x - px - 4)) dy=$((y - py - 4))
+((${dx#-} <= slack && ${dy#-} <= slack)) || fail "marker at $x,$y, pop-up at $px,$py"
+# Out of the task bar and the pager, untitled, with the program's icon.
+state=$(xprop -id "$marker" _NET_WM_STATE)
+[[ $state == *_NET_WM_STATE_SKIP_TASKBAR* && $state == *_NET_WM_STATE_SKIP_PAGER* ]] ||
+  fail "the marker shows in the task bar or pager: $state"
+[[ $(xprop -id "$marker" _NET_WM_NAME WM_NAME) != *Quellar* ]] ||
+  fail "the untitled marker is titled: $(xprop -id "$marker" _NET_WM_NAME WM_NAME)"
+for window in "$marker" "$(quellar_window)"; do
+  [[ $(xprop -id "$window" _NET_WM_ICON) == *'Icon (64 x 64)'* ]] || fail "window $window has no icon"
+done
 
 wait_for "close request" 10 close_requested "$PROGRAM_DIR/offre.log"
 elapsed=$(($(now_ms) - started))

@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -171,6 +173,58 @@ TEST_F(QtBinding, AReleaseOverALabelReachesNobodyElsewhereTheForm) {
   QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 190));
   QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(190, 190));
   EXPECT_EQ(released, (std::vector<int>{kRightButton, kLeftButton}));
+}
+
+// Labels let clicks through to the form, which used to hide their tooltips.
+TEST_F(QtBinding, ALabelsTooltipShowsAndClicksStillReachTheForm) {
+  form.digits.setToolTip("Nombre de fenêtres abattues");
+  QWidget* window = view().window();
+  const auto hover = [window](QPoint at) {
+    QHelpEvent help(QEvent::ToolTip, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &help);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+  };
+  const QPoint overDigits = widget<QLabel>(form.digits)->geometry().center();
+  EXPECT_EQ(hover(overDigits), "Nombre de fenêtres abattues");
+  hover(QPoint(100, 190));  // the form's own surface has none: it fades out
+  for (int waited = 0; QToolTip::isVisible() && waited < 3000; waited += 20) QTest::qWait(20);
+  EXPECT_FALSE(QToolTip::isVisible());
+
+  std::vector<int> released;
+  form.onMouseUp = [&](const MouseEvent& e) { released.push_back(e.button); };
+  QTest::mouseClick(window, Qt::LeftButton, {}, overDigits);
+  QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(100, 190));
+  EXPECT_EQ(released, std::vector<int>{kLeftButton});
+}
+
+// A marker's place comes from another program's rectangle, in the screen's
+// pixels; the toolkit places windows in its scaled pixels. Also run with
+// QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt).
+TEST(QtScaledScreen, AWindowOverOtherProgramsIsPlacedInTheScreensPixels) {
+  const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                           ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                           : 1.0;
+  QtToolkit toolkit;
+  Sample over{toolkit};
+  over.style.placedInScreenPixels = true;
+  over.move(641 * 15, 260 * 15, 960, 960);
+  over.show();
+  QWidget* window = static_cast<QtFormView*>(over.view())->window();
+  EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), scale);
+  // Within what the toolkit's pixels can express: half of one at scale 2.
+  const QPoint placed = window->pos() * scale;
+  EXPECT_LE(std::abs(placed.x() - 641), scale / 2);
+  EXPECT_LE(std::abs(placed.y() - 260), scale / 2);
+  // What the desktop reports back is in the same pixels.
+  window->move(window->pos() + QPoint(10, 0));
+  EXPECT_EQ(over.left(), (placed.x() + qRound(10 * scale)) * 15);
+
+  Sample plain{toolkit};
+  plain.move(100 * 15, 50 * 15, 3000, 3000);
+  plain.show();
+  EXPECT_EQ(static_cast<QtFormView*>(plain.view())->window()->pos(), QPoint(100, 50));
+  over.unload();
+  plain.unload();
 }
 
 TEST_F(QtBinding, AHandlerMayUnloadItsOwnFormAndTimersTickOnTheRealLoop) {
