@@ -110,6 +110,7 @@ FRMabout::FRMabout(Engine& engine)
 }
 
 void FRMabout::applyDesign() {
+  setCaption("");
   Timer1.setInterval(1000);
   Timer1.setEnabled(true);
   Picture1.move(twips(8), twips(28), twips(164), twips(89));

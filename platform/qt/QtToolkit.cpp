@@ -13,12 +13,17 @@
 #include <map>
 
 #include "platform/qt/Artwork.h"
+#include "platform/qt/LayoutStyle.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QuitSignals.h"
 #include "platform/qt/TextEditor.h"
 #include "platform/toolkit/Menu.h"
 
 namespace vantorix::qt {
+
+QtToolkit::QtToolkit() {
+  useLayoutStyle();
+}
 
 std::unique_ptr<FormView> QtToolkit::createView(Form& form) {
   return std::make_unique<QtFormView>(form);

@@ -9,6 +9,8 @@ namespace vantorix::qt {
 // The window toolkit on Qt Widgets; needs a running QApplication.
 class QtToolkit final : public Toolkit {
  public:
+  // Every window it makes is drawn in the style its layout was made for.
+  QtToolkit();
   EventLoop& loop() override { return loop_; }
   QtEventLoop& qtLoop() { return loop_; }
   std::unique_ptr<FormView> createView(Form& form) override;

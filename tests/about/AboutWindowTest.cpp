@@ -122,6 +122,23 @@ TEST_F(AboutWindow, LoadFillsTheProgramsFactsAndTranslatesTheWindow) {
   EXPECT_EQ(w.LBLdown.top(), w.LBLexit.top() - 60);
 }
 
+// The window object lives on across closings: a language without a title for
+// it used to leave the last language's title in place.
+TEST_F(AboutWindow, AReopenedWindowTakesEveryTextFromTheLanguageChosenSince) {
+  setInit("1");
+  files.addFolder(info.programFolder());
+  const std::string lng = info.programFolder() + "/Francais.lng";
+  files.addFile(lng, "[FRMabout]\r\nForm.Caption=A propos\r\nlbl(0).Caption=Bonjour\r\n");
+  FRMabout& w = openedWindow();
+  EXPECT_EQ(w.caption(), "A propos");
+  w.unload();
+  files.addFile(lng, "[FRMabout]\r\nLabel1.Caption=Programme :\r\n");
+  openedWindow();
+  EXPECT_EQ(w.caption(), "");
+  EXPECT_NE(w.lbl[0]->caption(), "Bonjour");
+  EXPECT_EQ(w.Label1.caption(), "Programme :");
+}
+
 TEST_F(AboutWindow, TheBandsFollowTheirDelaysAndLoop) {
   setInit("1");
   openedWindow();
