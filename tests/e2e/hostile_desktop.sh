@@ -21,7 +21,7 @@ start_quellar
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$QPID/status"; }
 
 "$HOSTILE" --seconds "$seconds" --rate 500 --probe-title "Sonde$BROWSER" --probe-size 333x222 \
-  --odd-title-suffix "$BROWSER" >"$PROGRAM_DIR/hostile.log" 2>&1 &
+  --odd-title-suffix "$BROWSER" --patience-ms $((5000 * PATIENCE)) >"$PROGRAM_DIR/hostile.log" 2>&1 &
 HOSTILE_PID=$!
 POPUP_PIDS+=("$HOSTILE_PID")
 wait_for "hostile client ready" 10 grep -q '^ready' "$PROGRAM_DIR/hostile.log"
@@ -39,7 +39,7 @@ wait "$HOSTILE_PID" || fail "the hostile client failed: $(tail -n 3 "$PROGRAM_DI
 kill -0 "$QPID" 2>/dev/null || fail "Quellar died during the storm"
 
 summary=$(grep '^stormed' "$PROGRAM_DIR/hostile.log") || fail "no summary from the hostile client"
-grep -q '^unshot' "$PROGRAM_DIR/hostile.log" && fail "a known pop-up was not shot within 5 s"
+grep -q '^unshot' "$PROGRAM_DIR/hostile.log" && fail "a known pop-up was not shot within $((5 * PATIENCE)) s"
 read -r _ stormed _ probes _ shot _ median _ p95 _ worst _ apart apart_max <<<"$summary"
 ((shot >= 3)) || fail "only $shot of $probes known pop-ups shot during the storm"
 

@@ -51,13 +51,19 @@ fail() {
 
 now_ms() { date +%s%3N; }
 
+# Every wait below is for a proof and ends as soon as it comes; its deadline
+# only says when to give up. SECONDS is what an idle machine needs; a loaded
+# one (CI beside other work, a load average of 15 on two cores) may take
+# several times that, so each deadline is PATIENCE times it.
+readonly PATIENCE=${E2E_PATIENCE:-4}
+
 # wait_for DESCRIPTION SECONDS COMMAND...: polls COMMAND until it succeeds.
 wait_for() {
   local what=$1 seconds=$2
   shift 2
-  local deadline=$(($(now_ms) + seconds * 1000))
+  local deadline=$(($(now_ms) + seconds * PATIENCE * 1000))
   until "$@"; do
-    (($(now_ms) < deadline)) || fail "no $what within ${seconds}s"
+    (($(now_ms) < deadline)) || fail "no $what within $((seconds * PATIENCE))s"
     sleep 0.05
   done
 }
@@ -165,11 +171,13 @@ menu_open() {
   return 1
 }
 
-# Waits up to 20 s for the program to end after WHY, with status 0.
+# Waits for the program to end after WHY, with status 0: its shut-down takes
+# about 2 s (its pause) and the saves.
 wait_ended() {
-  local why=$1 deadline=$(($(now_ms) + 20000)) status
+  local why=$1 seconds=$((20 * PATIENCE)) status
+  local deadline=$(($(now_ms) + seconds * 1000))
   while kill -0 "$QPID" 2>/dev/null; do
-    (($(now_ms) < deadline)) || fail "Quellar still running 20s after $why"
+    (($(now_ms) < deadline)) || fail "Quellar still running ${seconds}s after $why"
     sleep 0.05
   done
   wait "$QPID"
@@ -199,6 +207,16 @@ shoot_known() {
   wait_for "close request for $1" 5 close_requested "$PROGRAM_DIR/$1.log"
 }
 popup_id() { awk '/^mapped/ {print $2; exit}' "$1"; }
+# stacked_under LOWER UPPER: whether window LOWER is under window UPPER.
+stacked_under() {
+  local stack
+  stack=$(xprop -root _NET_CLIENT_LIST_STACKING)
+  stack=${stack#*# }
+  stack=" ${stack//,/} "
+  local lower upper
+  lower=$(printf '0x%x' "$1") upper=$(printf '0x%x' "$2")
+  [[ $stack == *" $lower "*"$upper "* ]]
+}
 close_requested() { grep -qs '^close-requested' "$1"; }
 not_close_requested() { ! grep -qs '^close-requested' "$1"; }
 

@@ -57,7 +57,13 @@ wait_for "marker over Amie" 10 has_marker
 # Spared by a right click: it stays, and its title is learned.
 xdotool mousemove --window "$(markers | head -n 1)" 10 50 click 3
 wait_for "marker gone after sparing" 3 no_marker
-tray_menu Up Up Up Up Return  # the lower of the two listed: Grande, opened first
+# The menu lists them topmost first, as the server stacks them: a manager
+# may keep a window mapped without the focus under the focused one.
+if stacked_under "$(popup_id "$PROGRAM_DIR/grande.log")" "$(popup_id "$PROGRAM_DIR/amie.log")"; then
+  tray_menu Up Up Up Up Return  # Grande, the lower of the two listed
+else
+  tray_menu Up Up Up Up Up Return
+fi
 wait_for "Grande shot from the tray menu" 3 close_requested "$PROGRAM_DIR/grande.log"
 not_close_requested "$PROGRAM_DIR/amie.log" || fail "the spared window was shot"
 

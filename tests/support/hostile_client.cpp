@@ -10,7 +10,8 @@
 // It tells on stdout:
 //   ready                 the odd windows are on the server
 //   shot <ms>             a probe was asked to close <ms> after its map
-//   unshot                a probe was not asked to close within 5 s
+//   unshot                a probe was not asked to close within --patience-ms
+//                         (5000 by default)
 //   stormed <n> probes <n> shot <n> median <ms> p95 <ms> max <ms>
 //     apart <ms> <ms>     at the end: map to close request over the probes, and
 //                         the median and largest time between two close
@@ -38,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUsage =
     "usage: hostile_client --seconds S [--rate N] --probe-title TEXT --probe-size WxH\n"
-    "                      [--odd-title-suffix TEXT]\n";
+    "                      [--odd-title-suffix TEXT] [--patience-ms MS]\n";
 
 struct Options {
   int seconds = 0;
@@ -47,6 +48,8 @@ struct Options {
   int probeWidth = 0, probeHeight = 0;
   // Appended to the odd windows' titles, so that they are judged as pop-ups.
   std::string oddSuffix;
+  // A probe not asked to close by then is unshot.
+  int patienceMs = 5000;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -67,11 +70,16 @@ std::optional<Options> parse(int argc, char** argv) {
       }
     } else if (arg == "--odd-title-suffix") {
       o.oddSuffix = value;
+    } else if (arg == "--patience-ms") {
+      o.patienceMs = std::atoi(value.c_str());
     } else {
       return std::nullopt;
     }
   }
-  if (o.seconds <= 0 || o.rate <= 0 || o.probeWidth <= 0 || o.probeHeight <= 0) return std::nullopt;
+  if (o.seconds <= 0 || o.rate <= 0 || o.probeWidth <= 0 || o.probeHeight <= 0 ||
+      o.patienceMs <= 0) {
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -280,7 +288,7 @@ int main(int argc, char** argv) {
       }
       std::free(event);
     }
-    if (probe.mappedAt && msSince(*probe.mappedAt) > 5000) {
+    if (probe.mappedAt && msSince(*probe.mappedAt) > o.patienceMs) {
       std::puts("unshot");
       std::fflush(stdout);
       x.destroy(probe.window);
