@@ -30,6 +30,10 @@ for entry in share/applications/vantorix.desktop share/vantorix/autostart/vantor
   try=$(sed -n 's/^TryExec=//p' "$PREFIX/$entry")
   [[ -x $try ]] || fail "$entry tries '$try', which is no program"
 done
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' \
+  "$PREFIX/share/metainfo/org.vantorix.Vantorix.metainfo.xml" || fail "the metainfo names no GPL-3.0-or-later"
+grep -qx 'License: GPL-3.0-or-later' "$PREFIX/share/doc/vantorix/copyright" ||
+  fail "the copyright file names no GPL-3.0-or-later"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$PREFIX/share/metainfo/org.vantorix.Vantorix.metainfo.xml" >"$BASE/as.log" 2>&1 ||
     { cat "$BASE/as.log" >&2; fail "the metainfo does not validate"; }
