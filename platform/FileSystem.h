@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,11 @@ namespace vantorix {
 
 struct FileContent {
   std::string bytes;
-  // False when reading stopped on an error part-way: bytes holds what was read.
+  // False when reading stopped on an error part-way, at a bound or for a
+  // stop request: bytes holds what was read.
   bool complete = true;
+  // True when a stop request ended the reading (readFileBounded).
+  bool stopped = false;
 };
 
 // Files on disk, as the program's lists, settings and language files use them.
@@ -32,6 +36,15 @@ class FileSystem {
   // and for a larger file, which is not read past the bound.
   virtual std::optional<FileContent> readFileUpTo(const std::string& path,
                                                   std::size_t maxBytes) = 0;
+
+  // At most maxBytes of the file, for a file that may be long: a longer one
+  // gives its first maxBytes with complete=false. stopRequested (when set) is
+  // asked before each chunk read; once it answers true the reading ends with
+  // what was read so far, complete=false and stopped=true. nullopt as for
+  // readFile.
+  virtual std::optional<FileContent> readFileBounded(
+      const std::string& path, std::size_t maxBytes,
+      const std::function<bool()>& stopRequested) = 0;
 
   // Replaces the file with bytes, atomically: a temporary file in the same
   // folder, flushed to disk, then renamed over the old one. On any failure the

@@ -24,6 +24,9 @@ class PosixFileSystem : public FileSystem {
   // Only regular files are opened, so a pipe or device never blocks the call.
   std::optional<FileContent> readFile(const std::string& path) override;
   std::optional<FileContent> readFileUpTo(const std::string& path, std::size_t maxBytes) override;
+  // Asks stopRequested before each read(2) of at most 64 KiB.
+  std::optional<FileContent> readFileBounded(const std::string& path, std::size_t maxBytes,
+                                             const std::function<bool()>& stopRequested) override;
   // Symbolic links at path are kept: the file at the end of the chain is
   // replaced (created, when the last link dangles). A replaced file keeps its
   // permission bits.
@@ -42,7 +45,8 @@ class PosixFileSystem : public FileSystem {
  private:
   // At most limit bytes; a longer file is refused, or given in part.
   std::optional<FileContent> readAtMost(const std::string& path, std::size_t limit,
-                                        bool refuseLonger);
+                                        bool refuseLonger,
+                                        const std::function<bool()>& stopRequested = {});
 
   std::size_t maxFileBytes_;
 };

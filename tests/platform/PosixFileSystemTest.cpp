@@ -167,6 +167,56 @@ TEST_F(PosixFileSystemTest, ReadsWholeFilesAndReportsAReadFailingPartWay) {
   EXPECT_EQ(memory->bytes, "");
 }
 
+// Reads like the real thing, counting the calls and bytes.
+class CountingReads final : public PosixFileSystem {
+ public:
+  int calls = 0;
+  std::size_t bytes = 0;
+
+ protected:
+  ssize_t readChunk(int fd, char* buffer, std::size_t size) override {
+    ++calls;
+    const ssize_t got = PosixFileSystem::readChunk(fd, buffer, size);
+    if (got > 0) bytes += static_cast<std::size_t>(got);
+    return got;
+  }
+};
+
+// Regression: a stop request waited for the read of a huge list, up to the
+// 512 MiB of the general bound (seconds, and tens of seconds under the
+// sanitizers), before it was looked at between lines.
+TEST_F(PosixFileSystemTest, AStopRequestEndsABoundedReadBetweenTwoChunks) {
+  const std::string path = temp / "sparse.kil";
+  writeText(path, "");
+  ASSERT_EQ(::truncate(path.c_str(), off_t{3} << 30), 0);  // 3 GiB of holes
+  CountingReads reads;
+  int looks = 0;
+  const auto content =
+      reads.readFileBounded(path, std::size_t{1} << 30, [&looks] { return ++looks > 3; });
+  ASSERT_TRUE(content);
+  EXPECT_TRUE(content->stopped);
+  EXPECT_FALSE(content->complete);
+  EXPECT_EQ(reads.calls, 3);
+  EXPECT_EQ(content->bytes.size(), reads.bytes);
+  EXPECT_LE(reads.bytes, std::size_t{3} * 64 * 1024);
+
+  // Without a stop, the bound holds: no byte beyond it is read or kept.
+  CountingReads bounded;
+  const auto part = bounded.readFileBounded(path, 1000000, {});
+  ASSERT_TRUE(part);
+  EXPECT_FALSE(part->complete);
+  EXPECT_FALSE(part->stopped);
+  EXPECT_EQ(part->bytes.size(), 1000000u);
+  EXPECT_LE(bounded.bytes, 1000001u);
+
+  // A file within the bound is read whole.
+  writeText(temp / "small", "300-200 a\r\n");
+  const auto whole = files.readFileBounded(temp / "small", 100, [] { return false; });
+  ASSERT_TRUE(whole);
+  EXPECT_TRUE(whole->complete);
+  EXPECT_EQ(whole->bytes, "300-200 a\r\n");
+}
+
 TEST_F(PosixFileSystemTest, OnlyRegularFilesAreReadAndNothingBlocks) {
   std::filesystem::create_directory(temp / "folder");
   ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
