@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   qt::QtSound sound;
   posix::PosixFileSystem files;
   IniSettingsStore settings(files, info.configHome());
+  // What a save killed part-way left beside the settings (the lists' are
+  // cleared when they load).
+  files.removeStaleTemporaryFiles(settings.pathFor(info.title()));
   qt::QtFileChooser chooser;
   Quellar app(Services{*opened.desktop, sound, toolkit, files, settings, info, chooser});
   instance.onAnotherStart = [&app] { AnotherStart(app); };

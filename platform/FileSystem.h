@@ -51,6 +51,11 @@ class FileSystem {
   // old file is left whole, the temporary one removed, and false returned.
   virtual bool writeFileAtomically(const std::string& path, std::string_view bytes) = 0;
 
+  // Removes the temporary copies that atomic writes of the file at path left
+  // behind when their writer was killed part-way (never those of a save
+  // still under way). Nothing to do where writes leave none.
+  virtual void removeStaleTemporaryFiles(const std::string& path) = 0;
+
   // True when the user can create files in the folder.
   virtual bool isWritableFolder(const std::string& path) = 0;
 

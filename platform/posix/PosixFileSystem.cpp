@@ -88,6 +88,10 @@ bool PosixFileSystem::writeFileAtomically(const std::string& path, std::string_v
   return posix::writeFileAtomically(path, bytes);
 }
 
+void PosixFileSystem::removeStaleTemporaryFiles(const std::string& path) {
+  posix::removeStaleTemporaries(path);
+}
+
 bool PosixFileSystem::isWritableFolder(const std::string& path) {
   const std::string folder = folderPath(path);
   if (!isDirectory(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) return false;

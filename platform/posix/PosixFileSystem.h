@@ -31,6 +31,9 @@ class PosixFileSystem : public FileSystem {
   // replaced (created, when the last link dangles). A replaced file keeps its
   // permission bits.
   bool writeFileAtomically(const std::string& path, std::string_view bytes) override;
+  // The hidden copies beside the file (through its symbolic links) named for
+  // a process that is gone.
+  void removeStaleTemporaryFiles(const std::string& path) override;
   // Tries to create a file there (an unnamed one where the file system allows),
   // so a read-only mount or a special folder answers false even for root.
   bool isWritableFolder(const std::string& path) override;

@@ -23,6 +23,8 @@ class MemoryFileSystem final : public FileSystem {
   std::optional<FileContent> readFileBounded(const std::string& path, std::size_t maxBytes,
                                              const std::function<bool()>& stopRequested) override;
   bool writeFileAtomically(const std::string& path, std::string_view bytes) override;
+  // Writes here leave no temporary copy.
+  void removeStaleTemporaryFiles(const std::string&) override {}
   bool isWritableFolder(const std::string& path) override;
   bool createFolders(const std::string& path) override;
   std::vector<std::string> listFiles(const std::string& folder,

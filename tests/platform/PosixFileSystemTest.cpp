@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -215,6 +217,41 @@ TEST_F(PosixFileSystemTest, AStopRequestEndsABoundedReadBetweenTwoChunks) {
   ASSERT_TRUE(whole);
   EXPECT_TRUE(whole->complete);
   EXPECT_EQ(whole->bytes, "300-200 a\r\n");
+}
+
+// Regression: a save killed midway left its temporary copy for good.
+TEST_F(PosixFileSystemTest, RemovesTheCopiesOfSavesWhoseWriterIsGone) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(::getpid());
+  const std::string list = temp / "Dadure.kil";
+  writeText(list, "300-200 a\r\n");
+  const std::vector<std::string> stale = {".Dadure.kil." + dead + "-1.tmp",
+                                          ".Dadure.kil." + dead + "-27.tmp"};
+  const std::vector<std::string> kept = {
+      ".Dadure.kil." + alive + "-1.tmp",  // a save under way
+      ".VezAr.nml." + dead + "-1.tmp",    // another file's
+      ".Dadure.kil." + dead + ".tmp",     // not a name a save gives
+      ".Dadure.kil.x" + dead + "-1.tmp", "Dadure.kil." + dead + "-1.tmp", "Dadure.kil",
+  };
+  for (const auto& name : stale) writeText(temp / name, "half");
+  for (const auto& name : kept) {
+    if (name != "Dadure.kil") writeText(temp / name, "kept");
+  }
+  std::filesystem::create_directory(temp / (".Dadure.kil." + dead + "-2.tmp"));
+  // Through a link, the copies are beside the file at its end.
+  std::filesystem::create_symlink(list, temp / "link.kil");
+
+  files.removeStaleTemporaryFiles(temp / "link.kil");
+  std::vector<std::string> expected = kept;
+  expected.push_back(".Dadure.kil." + dead + "-2.tmp");  // a folder is no copy
+  expected.push_back("link.kil");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entriesOf(temp.path()), expected);
+  EXPECT_EQ(readText(list), "300-200 a\r\n");
 }
 
 TEST_F(PosixFileSystemTest, OnlyRegularFilesAreReadAndNothingBlocks) {
