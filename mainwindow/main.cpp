@@ -117,9 +117,16 @@ int main(int argc, char** argv) {
   instance.onAnotherStart = [&app] { AnotherStart(app); };
 
   // The tray control comes from the program's own library, created from its
-  // class identity; without it the program runs on, shooting.
+  // class identity; without it the program runs on, shooting. A program run
+  // from its build folder (its library beside it) keeps a registry of its
+  // own there, out of the user's, which is the installed program's; and an
+  // installed program never runs a library a build left registered.
+  const bool fromBuildFolder = info.libraryFolder() == info.programFolder();
   std::string reason;
-  auto tray = createTrayArea({"", info.libraryFolder() + "/libKestrine.so"}, reason);
+  auto tray =
+      createTrayArea({fromBuildFolder ? info.programFolder() + "/components.reg" : std::string(),
+                      info.libraryFolder() + "/libKestrine.so", !fromBuildFolder},
+                     reason);
   if (!tray) {
     std::fprintf(stderr, "Quellar: no tray icon: %s\n", reason.c_str());
   } else {
