@@ -21,7 +21,8 @@ void MnuOpen_Click(Quellar& app) {
                    .nFilter = 1,
                    .sFolder = defaultFilesFolder(app.svc.appInfo, app.svc.files),
                    .sTitle = "Ouvrir"};
-  if (!OpenDlg(app.svc.chooser, args)) return;
+  // A dialog closed by a stop request leads to nothing more.
+  if (!OpenDlg(app.svc.chooser, args) || app.svc.toolkit.quitRequested()) return;
   // The opened file replaces the target list; loading it on top of what is
   // shown would show the other list twice and save it twice.
   if (app.main.bDontTarget) {
@@ -44,7 +45,7 @@ void mnuEnregistre_Click(Quellar& app) {
                    .nFilter = 1,
                    .sFolder = defaultFilesFolder(app.svc.appInfo, app.svc.files),
                    .sTitle = "Sauvegarde"};
-  if (!SaveDlg(app.svc.chooser, args)) return;
+  if (!SaveDlg(app.svc.chooser, args) || app.svc.toolkit.quitRequested()) return;
   const bool dont = app.main.bDontTarget;
   std::string& target = dont ? app.vars.sDontFile : app.vars.sKillFile;
   const std::string before = target;
@@ -68,7 +69,7 @@ void cmdWav_Click(Quellar& app) {
                    .sFilter = "Wav files|*.wav",
                    .nFilter = 1,
                    .sTitle = "Choose Gun-shot Wav"};
-  if (OpenDlg(app.svc.chooser, args)) {
+  if (OpenDlg(app.svc.chooser, args) && !app.svc.toolkit.quitRequested()) {
     app.vars.sWavFile = args.sPath;
     app.learned();
     SndPlay(app);

@@ -44,7 +44,7 @@ void mnuEfface_Click(Quellar& app) {
   const MsgAnswer answer =
       app.svc.toolkit.msgBox("Etes vous sur de vouloir tous supprimer ?", MsgButtons::YesNo,
                              MsgIcon::Question, "Confirmation");
-  if (answer != MsgAnswer::Yes) return;
+  if (answer != MsgAnswer::Yes || app.svc.toolkit.quitRequested()) return;
   if (app.main.bDontTarget) {
     app.main.lstDont.clear();
     app.vars.colDont = {};

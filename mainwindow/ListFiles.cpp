@@ -19,9 +19,22 @@ constexpr std::size_t kLinesBetweenQuitLooks = 1024;
 template <typename Add>
 void loadList(Engine& app, const char* which, const std::string& path, std::string& notWhole,
               Add add) {
-  ListFileRead read = readListFile(app.svc.files, listFilePath(app, path));
+  const std::string file = listFilePath(app, path);
+  // A save killed part-way (the X server gone, SIGKILL) left its copy beside
+  // the file, tens of megabytes of it for a long list.
+  if (!file.empty()) app.svc.files.removeStaleTemporaryFiles(file);
+  ListFileRead read =
+      readListFile(app.svc.files, file, [&app] { return app.svc.toolkit.quitRequested(); });
   using Status = ListFileRead::Status;
   notWhole.clear();
+  if (read.status == Status::Stopped) {
+    notWhole = path;
+    std::fprintf(stderr,
+                 "Quellar: loading the %s list stopped while it was read: the program is "
+                 "quitting\n",
+                 which);
+    return;
+  }
   if (read.status == Status::Partial || read.status == Status::Unreadable) {
     notWhole = path;
     std::fprintf(stderr,

@@ -1,14 +1,19 @@
 // Quellar on the X11 desktop: the Qt binding for the program's own windows,
 // XCB for the other programs' windows, files and settings on disk.
+#include <unistd.h>
+
 #include <QApplication>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/Quellar.h"
 #include "mainwindow/WindowHandlers.h"
 #include "platform/component/ComponentTrayIcon.h"
+#include "platform/posix/FolderLock.h"
 #include "platform/posix/PosixAppInfo.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/QtFileChooser.h"
@@ -19,6 +24,7 @@
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/TrayPresence.h"
 #include "platform/x11/XcbDesktop.h"
+#include "storage/DefaultFolders.h"
 #include "storage/IniSettingsStore.h"
 
 int main(int argc, char** argv) {
@@ -54,23 +60,73 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   // Two programs saving the same lists would lose what one of them learned:
-  // a second start hands over to the first before any file is touched.
+  // a second start on this display hands over to the first before any file
+  // is touched...
   qt::SingleInstance instance;
-  if (!instance.first()) return 0;
+  switch (instance.outcome()) {
+    case qt::SingleInstance::Outcome::First:
+      break;
+    case qt::SingleInstance::Outcome::CameForward:
+      std::fprintf(stderr,
+                   "Quellar: Vantorix already runs on this display: it was asked to come to the "
+                   "front\n");
+      return 0;
+    case qt::SingleInstance::Outcome::NoAnswer:
+      std::fprintf(stderr,
+                   "Quellar: Vantorix already runs on this display, but it did not answer within "
+                   "%d s: ending\n",
+                   qt::SingleInstance::kAnswerWaitMs / 1000);
+      return 1;
+  }
+  posix::PosixFileSystem files;
+  // ...and one on another display, with the same home folder (a remote or
+  // nested session), finds the lists' folder taken and says so. The lock
+  // stays taken until the program ends.
+  const char* displayName = std::getenv("DISPLAY");
+  const posix::FolderLock dataLock(
+      defaultFilesFolder(info, files), "Vantorix.lock",
+      std::to_string(::getpid()) + " " + (displayName != nullptr ? displayName : ""));
+  if (dataLock.state() == posix::FolderLock::State::HeldElsewhere) {
+    const std::string& holder = dataLock.holder();
+    const auto blank = holder.find(' ');
+    const std::string where =
+        blank == std::string::npos
+            ? std::string("another display")
+            : "display " + holder.substr(blank + 1) + " (process " + holder.substr(0, blank) + ")";
+    std::fprintf(stderr,
+                 "Quellar: Vantorix already runs for this user on %s, with the same lists (%s): "
+                 "ending\n",
+                 where.c_str(), dataLock.path().c_str());
+    QMessageBox::critical(
+        nullptr, QString::fromStdString(info.title()),
+        QString::fromStdString("Vantorix already runs for this user on " + where +
+                               ".\n\nTwo programs would each save their own copy of the "
+                               "lists and lose what the other learned: this one ends here."));
+    return 1;
+  }
 
   qt::installQtTranslations();
   qt::QtToolkit toolkit;
   qt::QtSound sound;
-  posix::PosixFileSystem files;
   IniSettingsStore settings(files, info.configHome());
+  // What a save killed part-way left beside the settings (the lists' are
+  // cleared when they load).
+  files.removeStaleTemporaryFiles(settings.pathFor(info.title()));
   qt::QtFileChooser chooser;
   Quellar app(Services{*opened.desktop, sound, toolkit, files, settings, info, chooser});
   instance.onAnotherStart = [&app] { AnotherStart(app); };
 
   // The tray control comes from the program's own library, created from its
-  // class identity; without it the program runs on, shooting.
+  // class identity; without it the program runs on, shooting. A program run
+  // from its build folder (its library beside it) keeps a registry of its
+  // own there, out of the user's, which is the installed program's; and an
+  // installed program never runs a library a build left registered.
+  const bool fromBuildFolder = info.libraryFolder() == info.programFolder();
   std::string reason;
-  auto tray = createTrayArea({"", info.libraryFolder() + "/libKestrine.so"}, reason);
+  auto tray =
+      createTrayArea({fromBuildFolder ? info.programFolder() + "/components.reg" : std::string(),
+                      info.libraryFolder() + "/libKestrine.so", !fromBuildFolder},
+                     reason);
   if (!tray) {
     std::fprintf(stderr, "Quellar: no tray icon: %s\n", reason.c_str());
   } else {

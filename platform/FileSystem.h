@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,11 @@ namespace vantorix {
 
 struct FileContent {
   std::string bytes;
-  // False when reading stopped on an error part-way: bytes holds what was read.
+  // False when reading stopped on an error part-way, at a bound or for a
+  // stop request: bytes holds what was read.
   bool complete = true;
+  // True when a stop request ended the reading (readFileBounded).
+  bool stopped = false;
 };
 
 // Files on disk, as the program's lists, settings and language files use them.
@@ -33,10 +37,24 @@ class FileSystem {
   virtual std::optional<FileContent> readFileUpTo(const std::string& path,
                                                   std::size_t maxBytes) = 0;
 
+  // At most maxBytes of the file, for a file that may be long: a longer one
+  // gives its first maxBytes with complete=false. stopRequested (when set) is
+  // asked before each chunk read; once it answers true the reading ends with
+  // what was read so far, complete=false and stopped=true. nullopt as for
+  // readFile.
+  virtual std::optional<FileContent> readFileBounded(
+      const std::string& path, std::size_t maxBytes,
+      const std::function<bool()>& stopRequested) = 0;
+
   // Replaces the file with bytes, atomically: a temporary file in the same
   // folder, flushed to disk, then renamed over the old one. On any failure the
   // old file is left whole, the temporary one removed, and false returned.
   virtual bool writeFileAtomically(const std::string& path, std::string_view bytes) = 0;
+
+  // Removes the temporary copies that atomic writes of the file at path left
+  // behind when their writer was killed part-way (never those of a save
+  // still under way). Nothing to do where writes leave none.
+  virtual void removeStaleTemporaryFiles(const std::string& path) = 0;
 
   // True when the user can create files in the folder.
   virtual bool isWritableFolder(const std::string& path) = 0;

@@ -26,18 +26,24 @@ std::string joinListLines(const std::vector<std::string>& entries) {
   return bytes;
 }
 
-ListFileRead readListFile(FileSystem& files, const std::string& path) {
+ListFileRead readListFile(FileSystem& files, const std::string& path,
+                          const std::function<bool()>& stopRequested) {
   using Status = ListFileRead::Status;
   if (path.empty() || !files.fileExists(path)) return {};
-  auto content = files.readFile(path);
+  auto content = files.readFileBounded(path, kMaxListFileBytes, stopRequested);
   if (!content) return {Status::Unreadable, {}};
+  if (content->stopped) return {Status::Stopped, {}};
   std::string_view bytes = content->bytes;
   if (!content->complete) {
     const auto lastEnd = bytes.find_last_of("\r\n");
     bytes = lastEnd == std::string_view::npos ? std::string_view() : bytes.substr(0, lastEnd + 1);
   }
-  return {content->complete ? Status::Whole : Status::Partial,
-          splitListLines(text::decodeFileText(bytes))};
+  const Status status = content->complete ? Status::Whole : Status::Partial;
+  // The bytes go before the lines are made: two copies of a long file at a
+  // time, not three.
+  std::string text = text::decodeFileText(bytes);
+  content.reset();
+  return {status, splitListLines(text)};
 }
 
 bool writeListFile(FileSystem& files, const std::string& path,

@@ -50,6 +50,9 @@ void MNlangueOther_Click(Engine& app) {
                            "\r\n\r\nand save it in the application folder like this :\r\n"
                            "your country's name .LNG\r\n\r\nIt will apear in the translate menu";
   app.svc.toolkit.msgBox(text, MsgButtons::Ok, MsgIcon::Information, app.svc.appInfo.title());
+  // The box may have been closed by the end of the session or a stop
+  // request: the program is ending, and starts nothing more.
+  if (app.svc.toolkit.quitRequested()) return;
   if (!app.svc.toolkit.openTextEditor(sLngFile)) {
     std::fprintf(stderr, "Quellar: no text editor to open %s (set VISUAL to choose one)\n",
                  sLngFile.c_str());

@@ -1,5 +1,7 @@
 #include "platform/component/ComponentRuntime.h"
 
+#include <unistd.h>
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +45,16 @@ std::optional<std::int32_t> extentTwips(VxPropertyBag* bag, const char* name) {
 }
 
 }  // namespace
+
+bool insideBuildTree(const std::string& path) {
+  std::string folder = canonical(path);
+  for (auto slash = folder.rfind('/'); slash != std::string::npos && slash > 0;
+       slash = folder.rfind('/')) {
+    folder.resize(slash);
+    if (::access((folder + "/CMakeCache.txt").c_str(), F_OK) == 0) return true;
+  }
+  return ::access("/CMakeCache.txt", F_OK) == 0;
+}
 
 ComponentRuntime::ComponentRuntime(std::string registryPath)
     : registryPath_(registryPath.empty() ? ComponentRegistry::defaultPath()
@@ -119,6 +131,11 @@ std::unique_ptr<ControlInstance> ComponentRuntime::createControl(const ControlRe
     return nullptr;
   }
   std::optional<RegisteredClass> entry = lookUp(request.classIdOrProgId, reason);
+  if (entry && request.refuseBuildTrees && insideBuildTree(entry->library)) {
+    reason = "class " + request.classIdOrProgId + " is registered to " + entry->library +
+             ", in a build tree";
+    entry.reset();
+  }
   if (entry) {
     if (auto control = createFrom(*entry, request, reason)) return control;
   }

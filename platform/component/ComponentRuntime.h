@@ -25,7 +25,15 @@ struct ControlRequest {
   // A library to register, then try again, when the class cannot be created
   // from the registry (not registered, or its library gone); empty for none.
   std::string fallbackLibrary;
+  // An installed program's: a registration that leads into a build tree (a
+  // folder holding CMakeCache.txt, or one below it) counts as leading
+  // nowhere, so that a library left by a build is never run in its place.
+  bool refuseBuildTrees = false;
 };
+
+// True when path lies in a build tree: its folder or a folder above it holds
+// a CMakeCache.txt.
+bool insideBuildTree(const std::string& path);
 
 // The host's side of the component model: the registry, the libraries loaded
 // from it, and the creation of controls.

@@ -89,6 +89,7 @@ std::unique_ptr<TrayIcon> createTrayArea(const TrayAreaHost& host, std::string& 
   request.site = siteRef.get();
   request.saved = bagRef.get();
   request.fallbackLibrary = host.fallbackLibrary;
+  request.refuseBuildTrees = host.refuseBuildTrees;
   auto control = runtime.createControl(request, reason);
   if (!control) return nullptr;
   return std::make_unique<ComponentTrayIcon>(std::move(control), std::move(siteRef));

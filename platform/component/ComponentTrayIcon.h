@@ -39,6 +39,9 @@ struct TrayAreaHost {
   std::string registryPath;
   // The library beside the program, registered when the class is not.
   std::string fallbackLibrary;
+  // An installed program's: a registration into a build tree is replaced
+  // with fallbackLibrary (ControlRequest::refuseBuildTrees).
+  bool refuseBuildTrees = false;
 };
 
 // Creates the program's tray control (TrayArea, by its class id) through the

@@ -5,11 +5,15 @@
 // success keeps the new ones. Header-only and free of the rest of the program,
 // so that the tray library, which links nothing of it, writes the same way.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +36,35 @@ inline std::string siblingName(const std::string& folder, const std::string& ste
   return (folder == "/" ? "" : folder) + "/." + stem + "." + std::to_string(::getpid()) + "-" +
          std::to_string(++counter) + ".tmp";
 }
+
+// The process id in a name siblingName(folder, stem) gave, or 0 when name is
+// not such a name.
+inline pid_t siblingNameWriter(const std::string& name, const std::string& stem) {
+  const std::string head = "." + stem + ".";
+  const std::string tail = ".tmp";
+  if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+      name.compare(name.size() - tail.size(), tail.size(), tail) != 0) {
+    return 0;
+  }
+  const std::string middle = name.substr(head.size(), name.size() - head.size() - tail.size());
+  const auto dash = middle.find('-');
+  if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() ||
+      middle.find_first_not_of("0123456789-") != std::string::npos ||
+      middle.find('-', dash + 1) != std::string::npos || dash > 9) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::strtol(middle.substr(0, dash).c_str(), nullptr, 10));
+}
+
+inline bool processIsAlive(pid_t pid) {
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Removes what writeFileAtomically left beside the file at path when its
+// writer was killed in the middle of a save: the hidden temporary copies
+// named after the file whose writing process is gone. A live process's copy
+// (a save under way) is left alone. Returns how many were removed.
+inline int removeStaleTemporaries(const std::string& path);
 
 // The file a write to path lands in: the end of its chain of symbolic links,
 // each relative link read from its own folder. The end may not exist yet (a
@@ -126,6 +159,31 @@ inline bool writeFileAtomically(const std::string& path, std::string_view bytes,
   UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir) ::fsync(dir.get());
   return true;
+}
+
+inline int removeStaleTemporaries(const std::string& path) {
+  const std::optional<std::string> target = linkTarget(path);
+  if (!target || target->empty()) return 0;
+  const std::string folder = folderOf(*target);
+  const auto slash = target->rfind('/');
+  const std::string name = slash == std::string::npos ? *target : target->substr(slash + 1);
+  struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+  };
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const pid_t writer = siblingNameWriter(entry->d_name, name);
+    if (writer <= 0 || processIsAlive(writer)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode)) {
+      continue;
+    }
+    if (::unlinkat(::dirfd(dir.get()), entry->d_name, 0) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace vantorix::posix

@@ -50,11 +50,27 @@ std::optional<FileContent> PosixFileSystem::readFileUpTo(const std::string& path
   return readAtMost(path, std::min(maxBytes, maxFileBytes_), true);
 }
 
+std::optional<FileContent> PosixFileSystem::readFileBounded(
+    const std::string& path, std::size_t maxBytes, const std::function<bool()>& stopRequested) {
+  return readAtMost(path, std::min(maxBytes, maxFileBytes_), false, stopRequested);
+}
+
 std::optional<FileContent> PosixFileSystem::readAtMost(const std::string& path, std::size_t limit,
-                                                       bool refuseLonger) {
-  FileRead file = readRegularFile(path, limit, [this](int fd, char* buffer, std::size_t size) {
-    return readChunk(fd, buffer, size);
-  });
+                                                       bool refuseLonger,
+                                                       const std::function<bool()>& stopRequested) {
+  // A stop request fails the next chunk with an error of its own, which no
+  // read(2) of a regular file gives.
+  bool stopped = false;
+  FileRead file = readRegularFile(
+      path, limit, [this, &stopRequested, &stopped](int fd, char* buffer, std::size_t size) {
+        if (stopRequested && stopRequested()) {
+          stopped = true;
+          errno = ECANCELED;
+          return ssize_t{-1};
+        }
+        return readChunk(fd, buffer, size);
+      });
+  if (stopped) return FileContent{std::move(file.bytes), false, true};
   switch (file.outcome) {
     case ReadOutcome::Whole:
       return FileContent{std::move(file.bytes), true};
@@ -70,6 +86,10 @@ std::optional<FileContent> PosixFileSystem::readAtMost(const std::string& path, 
 
 bool PosixFileSystem::writeFileAtomically(const std::string& path, std::string_view bytes) {
   return posix::writeFileAtomically(path, bytes);
+}
+
+void PosixFileSystem::removeStaleTemporaryFiles(const std::string& path) {
+  posix::removeStaleTemporaries(path);
 }
 
 bool PosixFileSystem::isWritableFolder(const std::string& path) {

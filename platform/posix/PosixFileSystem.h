@@ -24,10 +24,16 @@ class PosixFileSystem : public FileSystem {
   // Only regular files are opened, so a pipe or device never blocks the call.
   std::optional<FileContent> readFile(const std::string& path) override;
   std::optional<FileContent> readFileUpTo(const std::string& path, std::size_t maxBytes) override;
+  // Asks stopRequested before each read(2) of at most 64 KiB.
+  std::optional<FileContent> readFileBounded(const std::string& path, std::size_t maxBytes,
+                                             const std::function<bool()>& stopRequested) override;
   // Symbolic links at path are kept: the file at the end of the chain is
   // replaced (created, when the last link dangles). A replaced file keeps its
   // permission bits.
   bool writeFileAtomically(const std::string& path, std::string_view bytes) override;
+  // The hidden copies beside the file (through its symbolic links) named for
+  // a process that is gone.
+  void removeStaleTemporaryFiles(const std::string& path) override;
   // Tries to create a file there (an unnamed one where the file system allows),
   // so a read-only mount or a special folder answers false even for root.
   bool isWritableFolder(const std::string& path) override;
@@ -42,7 +48,8 @@ class PosixFileSystem : public FileSystem {
  private:
   // At most limit bytes; a longer file is refused, or given in part.
   std::optional<FileContent> readAtMost(const std::string& path, std::size_t limit,
-                                        bool refuseLonger);
+                                        bool refuseLonger,
+                                        const std::function<bool()>& stopRequested = {});
 
   std::size_t maxFileBytes_;
 };

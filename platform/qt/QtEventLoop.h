@@ -25,6 +25,8 @@ class QtEventLoop final : public EventLoop {
   // Makes every loop return now: Qt's own (menus, dialogs, the main loop) and
   // the program's waits for a modal window of its own.
   void leaveEveryLoop();
+  // True once leaveEveryLoop or quit has run: the program is on its way out.
+  bool quitting() const { return quitting_; }
 
  private:
   QObject context_;

@@ -151,7 +151,9 @@ bool QtToolkit::openTextEditor(const std::string& file) {
 }
 
 bool QtToolkit::quitRequested() {
-  return QuitSignals::pending();
+  // A signal is pending until its call runs; that call leaves every loop,
+  // and a handler returning from a modal step then sees the loop quitting.
+  return QuitSignals::pending() || loop_.quitting();
 }
 
 }  // namespace vantorix::qt

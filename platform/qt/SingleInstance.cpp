@@ -1,9 +1,11 @@
 #include "platform/qt/SingleInstance.h"
 
+#include <poll.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -33,20 +35,55 @@ xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection) 
   return reply ? reply->owner : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-void askToComeForward(xcb_connection_t* connection, xcb_window_t owner, xcb_atom_t wake) {
+xcb_client_message_event_t wakeMessage(xcb_window_t to, xcb_atom_t wake, xcb_window_t word) {
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
-  event.window = owner;
+  event.window = to;
   event.type = wake;
-  xcb_send_event(connection, 0, owner, XCB_EVENT_MASK_NO_EVENT,
-                 reinterpret_cast<const char*>(&event));
-  xcb_flush(connection);
+  event.data.data32[0] = word;
+  return event;
+}
+
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+// Asks the owner to come forward and waits up to waitMs for its answer, over
+// a connection of its own: Qt's reads its events on a thread of its own.
+bool askToComeForward(xcb_window_t owner, int waitMs) {
+  Connection connection(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+  if (xcb_connection_has_error(connection.get())) return false;
+  const xcb_atom_t wake = internAtom(connection.get(), "_VANTORIX_WAKE");
+  if (wake == XCB_ATOM_NONE) return false;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
+  const xcb_window_t ours = xcb_generate_id(connection.get());
+  xcb_create_window(connection.get(), XCB_COPY_FROM_PARENT, ours, screen->root, -1, -1, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+  const auto request = wakeMessage(owner, wake, ours);
+  xcb_send_event(connection.get(), 0, owner, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(connection.get());
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  const int fd = xcb_get_file_descriptor(connection.get());
+  for (;;) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection.get())) {
+      const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+      if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
+      const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event);
+      if (answer->window == ours && answer->type == wake) return true;
+    }
+    if (xcb_connection_has_error(connection.get())) return false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd readable{fd, POLLIN, 0};
+    ::poll(&readable, 1, static_cast<int>(left.count()));
+  }
 }
 
 }  // namespace
 
-SingleInstance::SingleInstance() {
+SingleInstance::SingleInstance(int answerWaitMs) {
   xcb_connection_t* connection = qtConnection();
   if (connection == nullptr) return;
   const std::string uid = std::to_string(::getuid());
@@ -72,8 +109,7 @@ SingleInstance::SingleInstance() {
     xcb_destroy_window(connection, window);
     if (owner == XCB_WINDOW_NONE) return;
   }
-  first_ = false;
-  askToComeForward(connection, owner, wakeAtom_);
+  outcome_ = askToComeForward(owner, answerWaitMs) ? Outcome::CameForward : Outcome::NoAnswer;
 }
 
 SingleInstance::~SingleInstance() {
@@ -92,6 +128,15 @@ bool SingleInstance::nativeEventFilter(const QByteArray& eventType, void* messag
   const auto* client = static_cast<const xcb_client_message_event_t*>(message);
   if (client->window != window_ || client->type != wakeAtom_) return false;
   if (onAnotherStart) onAnotherStart();
+  // The asking program waits for the word that it was heard. Its window may
+  // be gone already: the error goes to the request, not to Qt's log.
+  const xcb_window_t asker = client->data.data32[0];
+  if (xcb_connection_t* connection = qtConnection(); connection && asker != XCB_WINDOW_NONE) {
+    const auto answer = wakeMessage(asker, wakeAtom_, window_);
+    std::free(xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, asker, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&answer))));
+  }
   return true;
 }
 

@@ -24,15 +24,27 @@ inline constexpr std::array<std::string_view, 9> kCommonEditors{
     "gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
     "featherpad",        "geany"};
 
-// The argument vector that runs an editor command line, as $VISUAL holds one,
-// on file. A plain program name or path runs as it is; a command line with
-// blanks, quotes or other shell syntax runs through /bin/sh, as other programs
-// run $VISUAL. Either way file is one argument of its own, whatever it holds.
+// The words of an editor command line as $VISUAL holds one ("code --wait"),
+// split as a shell splits words but never run by one: blanks separate words,
+// single quotes keep everything, double quotes and a backslash keep the next
+// character. Every other character is a plain one: "|", ";", "$(...)" or a
+// redirection run nothing. A last word "&" alone is dropped (the editor is
+// never waited for anyway). Empty when there is no word, or a quote is left
+// open.
+std::vector<std::string> editorWords(const std::string& commandLine);
+
+// The argument vector that runs the editor command line on file: its words,
+// then file as one argument of its own, whatever it holds. Empty when the
+// command line has no word to run.
 std::vector<std::string> editorCommand(const std::string& commandLine, const std::string& file);
 
-// Opens file in the first editor that starts: the command line in visual
-// (blank: none chosen), the desktop's application, then the first of
-// kCommonEditors found. False when none started.
+// path made absolute from the current folder, so that a name starting with
+// "-" or "+" cannot reach an editor as an option.
+std::string absoluteFilePath(const std::string& path);
+
+// Opens file (made absolute) in the first editor that starts: the command
+// line in visual (blank: none chosen), the desktop's application, then the
+// first of kCommonEditors found. False when none started.
 bool openInTextEditor(const std::string& file, const std::string& visual,
                       const EditorLauncher& launcher);
 

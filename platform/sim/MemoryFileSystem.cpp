@@ -44,6 +44,18 @@ std::optional<FileContent> MemoryFileSystem::readFileUpTo(const std::string& pat
   return readFile(path);
 }
 
+std::optional<FileContent> MemoryFileSystem::readFileBounded(
+    const std::string& path, std::size_t maxBytes, const std::function<bool()>& stopRequested) {
+  auto content = readFile(path);
+  if (!content) return content;
+  if (stopRequested && stopRequested()) return FileContent{{}, false, true};
+  if (content->bytes.size() > maxBytes) {
+    content->bytes.resize(maxBytes);
+    content->complete = false;
+  }
+  return content;
+}
+
 bool MemoryFileSystem::writeFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string parent = parentOf(path);
   if (parent.empty() || !folders_.contains(parent) || folders_.contains(path)) return false;

@@ -19,7 +19,12 @@ class MemoryFileSystem final : public FileSystem {
   bool fileExists(const std::string& path) override;
   std::optional<FileContent> readFile(const std::string& path) override;
   std::optional<FileContent> readFileUpTo(const std::string& path, std::size_t maxBytes) override;
+  // Asks stopRequested once, before the first byte.
+  std::optional<FileContent> readFileBounded(const std::string& path, std::size_t maxBytes,
+                                             const std::function<bool()>& stopRequested) override;
   bool writeFileAtomically(const std::string& path, std::string_view bytes) override;
+  // Writes here leave no temporary copy.
+  void removeStaleTemporaryFiles(const std::string&) override {}
   bool isWritableFolder(const std::string& path) override;
   bool createFolders(const std::string& path) override;
   std::vector<std::string> listFiles(const std::string& folder,

@@ -30,6 +30,10 @@ for entry in share/applications/vantorix.desktop share/vantorix/autostart/vantor
   try=$(sed -n 's/^TryExec=//p' "$PREFIX/$entry")
   [[ -x $try ]] || fail "$entry tries '$try', which is no program"
 done
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' \
+  "$PREFIX/share/metainfo/org.vantorix.Vantorix.metainfo.xml" || fail "the metainfo names no GPL-3.0-or-later"
+grep -qx 'License: GPL-3.0-or-later' "$PREFIX/share/doc/vantorix/copyright" ||
+  fail "the copyright file names no GPL-3.0-or-later"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$PREFIX/share/metainfo/org.vantorix.Vantorix.metainfo.xml" >"$BASE/as.log" 2>&1 ||
     { cat "$BASE/as.log" >&2; fail "the metainfo does not validate"; }
@@ -65,6 +69,24 @@ grep -qxF "KILLTXT=$LISTS_DIR/Dadure.kil" "$SETTINGS" ||
 file_is "$LISTS_DIR/Dadure.kil" '300-200 Offre\r\n'
 [[ -z $(find "$PREFIX" -newer "$BASE/install.log" -type f ! -name '*.log' ! -name 'install_manifest.txt') ]] ||
   fail "the program wrote into its prefix: $(find "$PREFIX" -newer "$BASE/install.log" -type f)"
+
+# A registration an older build left in the user's registry (a program run
+# from its build folder used to register there): the installed program runs
+# its own library, never the build's, and takes the registration back.
+REGISTRY=${XDG_CONFIG_HOME:-$HOME/.config}/Vantorix/components.reg
+OURS=$PREFIX/libexec/vantorix/libKestrine.so
+OLD=$BASE/old-build
+mkdir -p "$OLD/trayctl" && : >"$OLD/CMakeCache.txt" && cp "$VANTORIX_BUILD/libKestrine.so" "$OLD/trayctl/"
+grep -qF "$OURS" "$REGISTRY" || fail "the installed program did not register its control: $(cat "$REGISTRY")"
+awk -v ours="$OURS" -v old="$OLD/trayctl/libKestrine.so" 'BEGIN {FS = OFS = "\t"}
+  $NF == ours {$NF = old} {print}' "$REGISTRY" >"$REGISTRY.new" && mv "$REGISTRY.new" "$REGISTRY"
+grep -qF "$OLD/trayctl/libKestrine.so" "$REGISTRY" || fail "the registry could not be pointed at the build"
+start_quellar
+wait_for "tray icon beside a build's registration" 10 has_tray_icon
+grep -qF "$OURS" "/proc/$QPID/maps" || fail "the installed program does not run its own tray library"
+grep -qF "$OLD/" "/proc/$QPID/maps" && fail "the installed program runs the build's tray library"
+quit_quellar
+grep -qF "$OLD/" "$REGISTRY" && fail "the build's registration is still in the user's registry"
 
 # Uninstalled, then installed elsewhere: the registration the first install
 # left behind leads nowhere, and the new tray control takes its place.

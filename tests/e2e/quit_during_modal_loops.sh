@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The session's end (SIGTERM) while the program waits in a loop of its own (a
 # pop-up menu, the file dialog, a message box): it saves and ends, every time,
-# instead of hanging until the person closes what is open.
+# instead of hanging until the person closes what is open, and starts nothing
+# that was to follow the closed step.
 source "$(dirname "$0")/lib.sh"
 
 cp "$VANTORIX_BUILD"/*.lng "$PROGRAM_DIR/" || fail "no language files beside the program"
@@ -45,6 +46,12 @@ xdotool key Down Down Down Return # Supprimer, Effacer tout, (separator), Ouvrir
 wait_for "the file dialog" 10 file_dialog_shown
 quit_and_check "the file dialog"
 
+# "Other ..." opens an editor once its message box is closed, but not when
+# the end of the session closed it.
+printf '#!/bin/sh\ntouch "%s/editor-started"\n' "$PROGRAM_DIR" >"$PROGRAM_DIR/editor"
+chmod +x "$PROGRAM_DIR/editor"
+export VISUAL=$PROGRAM_DIR/editor
+no_editor() { [[ ! -e $PROGRAM_DIR/editor-started ]]; }
 start_with_list
 click_twips "$MAIN" $((2400 + 660)) $((1680 + 187))
 wait_for "the language menu" 5 menu_open
@@ -52,4 +59,5 @@ for ((i = 0; i <= LANGUAGES; i++)); do xdotool key Down; done # the files, then 
 xdotool key Return
 wait_for "the message box" 5 message_shown
 quit_and_check "a message box"
+holds_for 1 no_editor || fail "the end of the session started the editor"
 echo PASS

@@ -3,7 +3,8 @@
 # with the browser windows between its first separators, and choosing one
 # shoots it and learns its size; a left click on the hidden window does
 # nothing, a double click brings it back; "Quittter" ends the program and
-# the icon goes with it.
+# the icon goes with it. Run from its build folder, it keeps its component
+# registry beside itself.
 source "$(dirname "$0")/lib.sh"
 
 click_icon() { xdotool mousemove --window "$ICON" 10 10 click "$@"; }
@@ -13,6 +14,13 @@ start_quellar
 wait_for "tray icon" 10 has_tray_icon
 ICON=$(tray_icon)
 grep -q 'no tray icon' "$PROGRAM_DIR/err.log" && fail "Quellar says it has no tray icon"
+# Run where it was built (its library beside it), the program registers its
+# control beside itself, never in the user's registry, which an installed
+# program would then follow to this folder.
+[[ -e ${XDG_CONFIG_HOME:-$HOME/.config}/Vantorix/components.reg ]] &&
+  fail "a program run from its build folder wrote the user's component registry"
+grep -qF "$PROGRAM_DIR/libKestrine.so" "$PROGRAM_DIR/components.reg" ||
+  fail "no registration beside the program: $(cat "$PROGRAM_DIR/components.reg" 2>&1)"
 
 # A browser window too large for the band: listed, never marked. A small one
 # opened after it gets a marker: the proof that a tick has seen both since.

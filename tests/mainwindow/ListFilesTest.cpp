@@ -146,6 +146,36 @@ TEST_F(ListFilesOnDisk, AHundredMegabyteListLoadsWholeAndSavesBackByteForByte) {
   EXPECT_EQ(get(disk.vars.sKillFile), bytes + "300-200 Offre\r\n");
 }
 
+// Regression: a list of 3 GB was read up to the general 512 MiB bound, and
+// held 560 to 670 MB of memory.
+TEST_F(ListFilesOnDisk, AListLongerThanItsBoundIsReadInPartAndNeverWrittenOver) {
+  // Reads like the real thing, counting the bytes.
+  struct CountingReads final : posix::PosixFileSystem {
+    std::size_t bytes = 0;
+    ssize_t readChunk(int fd, char* buffer, std::size_t size) override {
+      const ssize_t got = PosixFileSystem::readChunk(fd, buffer, size);
+      if (got > 0) bytes += static_cast<std::size_t>(got);
+      return got;
+    }
+  };
+  put(disk.vars.sKillFile, "300-200 Offre\r\n468-60 Pub\r\n");
+  ASSERT_EQ(::truncate(disk.vars.sKillFile.c_str(), off_t{3} << 30), 0);
+  CountingReads counting;
+  const ListFileRead read = readListFile(counting, disk.vars.sKillFile);
+  EXPECT_EQ(read.status, ListFileRead::Status::Partial);
+  EXPECT_EQ(read.lines, (std::vector<std::string>{"300-200 Offre", "468-60 Pub"}));
+  EXPECT_LE(counting.bytes, kMaxListFileBytes + 1);
+  EXPECT_LE(kMaxListFileBytes, std::size_t{128} << 20);
+
+  testing::internal::CaptureStderr();
+  LoadLists(disk);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(disk.main.lstKill.listCount(), 2);
+  EXPECT_NE(said.find("could not be read whole"), std::string::npos) << said;
+  EXPECT_EQ(SaveKillList(disk), ListSave::Refused);
+  EXPECT_EQ(fs::file_size(disk.vars.sKillFile), std::uintmax_t{3} << 30);
+}
+
 // Failures a disk can produce, in memory.
 class ListFilesInMemory : public EngineFixture {};
 
@@ -241,6 +271,23 @@ TEST_F(ListFilesInMemory, AListThatDidNotLoadWholeIsNeverWrittenOver) {
 
 // A stop request arriving in the middle of a long list is answered without
 // waiting for the rest; what was not shown is not written over.
+TEST_F(ListFilesInMemory, AStopRequestWhileAListIsReadEndsItsLoadAndKeepsTheFileWhole) {
+  files.addFile("/lists/Dadure.kil", "300-200 a\r\n");
+  files.addFile("/lists/VezAr.nml", "Une\r\n");
+  app.vars.sKillFile = "/lists/Dadure.kil";
+  app.vars.sDontFile = "/lists/VezAr.nml";
+  toolkit.askedToQuit = [] { return true; };
+  testing::internal::CaptureStderr();
+  LoadLists(app);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(app.main.lstKill.listCount(), 0);
+  EXPECT_EQ(app.main.lstDont.listCount(), 0);
+  EXPECT_NE(said.find("loading the kill list stopped while it was read"), std::string::npos)
+      << said;
+  EXPECT_EQ(SaveKillList(app), ListSave::Refused);
+  EXPECT_EQ(SaveDontList(app), ListSave::Refused);
+}
+
 TEST_F(ListFilesInMemory, AStopRequestCutsALongLoadShortAndKeepsTheFileWhole) {
   std::string lines;
   for (int i = 0; i < 5000; ++i) lines += "300-" + std::to_string(i) + " a\r\n";

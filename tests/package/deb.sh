@@ -24,7 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$ROOT/scripts/package" >"$WORK/package.log" 2>&1 || { tail -n 30 "$WORK/package.log" >&2; fail "scripts/package failed"; }
+# A build folder of the test's own: scripts/package run by hand at the same
+# time builds in build-package/, and one would rewrite the other's files.
+"$ROOT/scripts/package" --build-dir "${VANTORIX_PACKAGE_BUILD:-$WORK/build}" >"$WORK/package.log" 2>&1 || { tail -n 30 "$WORK/package.log" >&2; fail "scripts/package failed"; }
 DEB=$(tail -n 1 "$WORK/package.log")
 [[ -f $DEB ]] || fail "no package: $DEB"
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -165,6 +167,91 @@ TEST_F(PosixFileSystemTest, ReadsWholeFilesAndReportsAReadFailingPartWay) {
   ASSERT_TRUE(memory);
   EXPECT_FALSE(memory->complete);
   EXPECT_EQ(memory->bytes, "");
+}
+
+// Reads like the real thing, counting the calls and bytes.
+class CountingReads final : public PosixFileSystem {
+ public:
+  int calls = 0;
+  std::size_t bytes = 0;
+
+ protected:
+  ssize_t readChunk(int fd, char* buffer, std::size_t size) override {
+    ++calls;
+    const ssize_t got = PosixFileSystem::readChunk(fd, buffer, size);
+    if (got > 0) bytes += static_cast<std::size_t>(got);
+    return got;
+  }
+};
+
+// Regression: a stop request waited for the read of a huge list, up to the
+// 512 MiB of the general bound (seconds, and tens of seconds under the
+// sanitizers), before it was looked at between lines.
+TEST_F(PosixFileSystemTest, AStopRequestEndsABoundedReadBetweenTwoChunks) {
+  const std::string path = temp / "sparse.kil";
+  writeText(path, "");
+  ASSERT_EQ(::truncate(path.c_str(), off_t{3} << 30), 0);  // 3 GiB of holes
+  CountingReads reads;
+  int looks = 0;
+  const auto content =
+      reads.readFileBounded(path, std::size_t{1} << 30, [&looks] { return ++looks > 3; });
+  ASSERT_TRUE(content);
+  EXPECT_TRUE(content->stopped);
+  EXPECT_FALSE(content->complete);
+  EXPECT_EQ(reads.calls, 3);
+  EXPECT_EQ(content->bytes.size(), reads.bytes);
+  EXPECT_LE(reads.bytes, std::size_t{3} * 64 * 1024);
+
+  // Without a stop, the bound holds: no byte beyond it is read or kept.
+  CountingReads bounded;
+  const auto part = bounded.readFileBounded(path, 1000000, {});
+  ASSERT_TRUE(part);
+  EXPECT_FALSE(part->complete);
+  EXPECT_FALSE(part->stopped);
+  EXPECT_EQ(part->bytes.size(), 1000000u);
+  EXPECT_LE(bounded.bytes, 1000001u);
+
+  // A file within the bound is read whole.
+  writeText(temp / "small", "300-200 a\r\n");
+  const auto whole = files.readFileBounded(temp / "small", 100, [] { return false; });
+  ASSERT_TRUE(whole);
+  EXPECT_TRUE(whole->complete);
+  EXPECT_EQ(whole->bytes, "300-200 a\r\n");
+}
+
+// Regression: a save killed midway left its temporary copy for good.
+TEST_F(PosixFileSystemTest, RemovesTheCopiesOfSavesWhoseWriterIsGone) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(::getpid());
+  const std::string list = temp / "Dadure.kil";
+  writeText(list, "300-200 a\r\n");
+  const std::vector<std::string> stale = {".Dadure.kil." + dead + "-1.tmp",
+                                          ".Dadure.kil." + dead + "-27.tmp"};
+  const std::vector<std::string> kept = {
+      ".Dadure.kil." + alive + "-1.tmp",  // a save under way
+      ".VezAr.nml." + dead + "-1.tmp",    // another file's
+      ".Dadure.kil." + dead + ".tmp",     // not a name a save gives
+      ".Dadure.kil.x" + dead + "-1.tmp", "Dadure.kil." + dead + "-1.tmp", "Dadure.kil",
+  };
+  for (const auto& name : stale) writeText(temp / name, "half");
+  for (const auto& name : kept) {
+    if (name != "Dadure.kil") writeText(temp / name, "kept");
+  }
+  std::filesystem::create_directory(temp / (".Dadure.kil." + dead + "-2.tmp"));
+  // Through a link, the copies are beside the file at its end.
+  std::filesystem::create_symlink(list, temp / "link.kil");
+
+  files.removeStaleTemporaryFiles(temp / "link.kil");
+  std::vector<std::string> expected = kept;
+  expected.push_back(".Dadure.kil." + dead + "-2.tmp");  // a folder is no copy
+  expected.push_back("link.kil");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entriesOf(temp.path()), expected);
+  EXPECT_EQ(readText(list), "300-200 a\r\n");
 }
 
 TEST_F(PosixFileSystemTest, OnlyRegularFilesAreReadAndNothingBlocks) {

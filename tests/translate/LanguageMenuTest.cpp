@@ -121,6 +121,21 @@ TEST_F(LanguageMenu, OtherExplainsThenOpensTheCurrentFileInAnEditor) {
   EXPECT_EQ(toolkit.edited, std::vector<std::string>{"/opt/mon dossier/Francais.lng"});
 }
 
+// Regression: a quit signal while the message was open started the editor
+// before the program ended.
+TEST_F(LanguageMenu, OtherStartsNoEditorWhenAStopRequestClosedItsMessage) {
+  app.vars.sLngFile = folder + "/Francais.lng";
+  bool quitting = false;
+  toolkit.askedToQuit = [&quitting] { return quitting; };
+  toolkit.answerMessage = [&quitting](const sim::HeadlessToolkit::AskedMessage&) {
+    quitting = true;
+    return MsgAnswer::Ok;
+  };
+  main.MNlangueOther.click();
+  EXPECT_EQ(toolkit.messages().size(), 1u);
+  EXPECT_TRUE(toolkit.edited.empty());
+}
+
 TEST_F(LanguageMenu, OtherWithoutAnyEditorSaysSoOnceOnStandardError) {
   app.vars.sLngFile = folder + "/Francais.lng";
   toolkit.launchesSucceed = false;

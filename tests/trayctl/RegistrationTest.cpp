@@ -139,6 +139,33 @@ TEST_F(Registration, AStaleRegistrationIsRepairedFromTheLibraryBesideTheProgram)
   EXPECT_EQ(readFile(runtime.registryPath()).find("moved-away"), std::string::npos);
 }
 
+// Regression: the packaged program ran the tray library of an old build
+// folder, which the user's registry still named.
+TEST_F(Registration, AnInstalledProgramReplacesARegistrationIntoABuildTree) {
+  const std::string tree = folder / "old-build";
+  std::filesystem::create_directories(tree + "/trayctl");
+  std::ofstream(tree + "/CMakeCache.txt") << "# a build\n";
+  const std::string stale = tree + "/trayctl/libKestrine.so";
+  std::filesystem::copy_file(kLibrary, stale);
+  EXPECT_TRUE(component::insideBuildTree(stale));
+  EXPECT_FALSE(component::insideBuildTree(folder / "libKestrine.so"));
+  std::ofstream(runtime.registryPath())
+      << "class\t" << kClassId << "\tProjet1.TrayArea\t" << kLibraryId << "\t" << stale << "\n";
+  Site site;
+  ControlRequest request;
+  request.classIdOrProgId = kClassId;
+  request.site = site.ref.get();
+  request.fallbackLibrary = kLibrary;
+  request.refuseBuildTrees = true;
+  std::string reason;
+  const auto control = runtime.createControl(request, reason);
+  ASSERT_TRUE(control) << reason;
+  EXPECT_EQ(readFile(runtime.registryPath()).find(stale), std::string::npos);
+  EXPECT_NE(readFile(runtime.registryPath()).find(realPath(kLibrary)), std::string::npos);
+  EXPECT_EQ(::dlopen(stale.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr)
+      << "the build tree's library was loaded";
+}
+
 TEST_F(Registration, TheLibraryMayUnloadOnlyOnceNoInstanceLives) {
   EXPECT_TRUE(library->canUnloadNow());
   create();
