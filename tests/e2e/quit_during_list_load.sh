@@ -24,8 +24,10 @@ wait_for "the list read" 60 list_read
 kill -TERM "$QPID"
 wait_ended "SIGTERM during the list's loading"
 
-grep -q "loading the kill list stopped after [0-9]* of its $LINES lines" "$PROGRAM_DIR/err.log" ||
-  fail "the loading was not cut short"
+# The bytes counted are all the program read, its libraries' included: the
+# signal may still find the list being read, which ends as soon.
+grep -Eq "loading the kill list stopped (after [0-9]* of its $LINES lines|while it was read)" \
+  "$PROGRAM_DIR/err.log" || fail "the loading was not cut short"
 cmp -s "$PROGRAM_DIR/Dadure.kil.before" "$LISTS_DIR/Dadure.kil" || fail "the list was changed"
 cmp -s "$PROGRAM_DIR/store.before" "$STORE" || fail "the settings were changed: $(cat "$STORE")"
 
