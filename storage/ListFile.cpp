@@ -4,16 +4,34 @@
 
 namespace vantorix {
 
-std::vector<std::string> splitListLines(std::string_view text) {
-  std::vector<std::string> lines;
+namespace {
+
+// A long split looks this often whether the program is quitting: making a
+// million entries takes a while, far longer under a sanitizer.
+constexpr std::size_t kLinesBetweenStopLooks = 4096;
+
+// False when stopRequested cut the split short.
+bool splitInto(std::vector<std::string>& lines, std::string_view text,
+               const std::function<bool()>& stopRequested) {
   std::size_t start = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (text[at] != '\r' && text[at] != '\n') continue;
+    if (stopRequested && lines.size() % kLinesBetweenStopLooks == 0 && stopRequested()) {
+      return false;
+    }
     lines.emplace_back(text.substr(start, at - start));
     if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
     start = at + 1;
   }
   if (start < text.size()) lines.emplace_back(text.substr(start));
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> splitListLines(std::string_view text) {
+  std::vector<std::string> lines;
+  splitInto(lines, text, {});
   return lines;
 }
 
@@ -43,7 +61,9 @@ ListFileRead readListFile(FileSystem& files, const std::string& path,
   // time, not three.
   std::string text = text::decodeFileText(bytes);
   content.reset();
-  return {status, splitListLines(text)};
+  ListFileRead read{status, {}};
+  if (!splitInto(read.lines, text, stopRequested)) return {Status::Stopped, {}};
+  return read;
 }
 
 bool writeListFile(FileSystem& files, const std::string& path,

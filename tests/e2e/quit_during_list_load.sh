@@ -48,7 +48,7 @@ kill -TERM "$QPID"
 wait_ended "SIGTERM during the huge list's reading"
 took=$(($(now_ms) - asked))
 # The shut-down's own 2 s pause included.
-((took < 6000)) || fail "the program ended ${took} ms after the stop request"
+((took < 6000 * PATIENCE)) || fail "the program ended ${took} ms after the stop request"
 grep -q "loading the kill list stopped while it was read" "$PROGRAM_DIR/err.log" ||
   fail "the reading was not cut short"
 [[ $(stat -c %s "$LISTS_DIR/Dadure.kil") == "$HUGE_BYTES" ]] || fail "the huge list was changed"

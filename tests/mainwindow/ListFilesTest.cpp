@@ -288,6 +288,25 @@ TEST_F(ListFilesInMemory, AStopRequestWhileAListIsReadEndsItsLoadAndKeepsTheFile
   EXPECT_EQ(SaveDontList(app), ListSave::Refused);
 }
 
+// Making the entries of a long list takes a while too (a minute and more for a
+// million under a sanitizer on a loaded machine): a stop request that came
+// once the file was read used to wait for all of them.
+TEST_F(ListFilesInMemory, AStopRequestWhileALongListsLinesAreMadeEndsItsLoad) {
+  std::string lines;
+  for (int i = 0; i < 100000; ++i) lines += "300-" + std::to_string(i) + " a\r\n";
+  files.addFile("/lists/Dadure.kil", lines);
+  app.vars.sKillFile = "/lists/Dadure.kil";
+  int looks = 0;
+  toolkit.askedToQuit = [&looks] { return ++looks > 1; };  // once the bytes are in
+  testing::internal::CaptureStderr();
+  LoadKillList(app);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(app.main.lstKill.listCount(), 0);
+  EXPECT_NE(said.find("loading the kill list stopped while it was read"), std::string::npos)
+      << said;
+  EXPECT_EQ(SaveKillList(app), ListSave::Refused);
+}
+
 TEST_F(ListFilesInMemory, AStopRequestCutsALongLoadShortAndKeepsTheFileWhole) {
   std::string lines;
   for (int i = 0; i < 5000; ++i) lines += "300-" + std::to_string(i) + " a\r\n";
@@ -295,8 +314,8 @@ TEST_F(ListFilesInMemory, AStopRequestCutsALongLoadShortAndKeepsTheFileWhole) {
   files.addFile("/lists/VezAr.nml", "Une\r\n");
   app.vars.sKillFile = "/lists/Dadure.kil";
   app.vars.sDontFile = "/lists/VezAr.nml";
-  int looks = 0;
-  toolkit.askedToQuit = [&looks] { return ++looks > 2; };
+  // The request comes once the first lines are on screen.
+  toolkit.askedToQuit = [this] { return app.main.lstKill.listCount() > 0; };
   testing::internal::CaptureStderr();
   LoadLists(app);
   const std::string said = testing::internal::GetCapturedStderr();
