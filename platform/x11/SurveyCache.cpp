@@ -5,6 +5,9 @@
 namespace vantorix::x11 {
 namespace {
 
+// New windows read whole in the first batch of a survey, at most.
+constexpr std::size_t kReadWhole = 64;
+
 // What a batch asks about one window.
 struct Ask {
   std::size_t index;
@@ -66,6 +69,14 @@ SurveyCache::SurveyCache(XcbConnection& connection, const std::vector<xcb_window
     return wantsRect && wantsRect(title);
   };
 
+  // A few new windows are read whole at once, so that a tick after one waits
+  // twice, not three times; many (the first survey, a session coming back)
+  // only for their titles first, so that the rectangles and kinds of windows
+  // no title wants are never asked.
+  std::size_t unseen = 0;
+  for (const xcb_window_t window : windows) unseen += known.watched(window) ? 0 : 1;
+  const bool whole = unseen <= kReadWhole;
+
   std::vector<Ask> firsts;
   for (std::size_t i = 0; i < windows.size(); ++i) {
     const xcb_window_t window = windows[i];
@@ -90,8 +101,10 @@ SurveyCache::SurveyCache(XcbConnection& connection, const std::vector<xcb_window
     if (!seen) known.watch(connection, window);
     Ask& ask = firsts.emplace_back(Ask{
         i, requestNetWmName(connection, window), requestWmName(connection, window), {}, {}, {}});
-    if (!seen && !entry.rectRead) ask.askRect(connection, known, window);
-    ask.askKind(connection, known, window);
+    if (!seen && whole) {
+      if (!entry.rectRead) ask.askRect(connection, known, window);
+      ask.askKind(connection, known, window);
+    }
   }
   if (firsts.empty()) {
     adopt(windows, present, entries);
@@ -109,9 +122,9 @@ SurveyCache::SurveyCache(XcbConnection& connection, const std::vector<xcb_window
       known.markGone(windows[i]);
       continue;
     }
-    if (titled && !entry.rectRead && wants(*entry.title)) {
+    if (titled && (!entry.rectRead || !known.kind(windows[i])) && wants(*entry.title)) {
       Ask& followUp = followUps.emplace_back(Ask{i, {}, {}, {}, {}, {}});
-      followUp.askRect(connection, known, windows[i]);
+      if (!entry.rectRead) followUp.askRect(connection, known, windows[i]);
       followUp.askKind(connection, known, windows[i]);
     }
   }

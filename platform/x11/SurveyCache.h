@@ -19,14 +19,15 @@ namespace vantorix::x11 {
 // wants, for one survey, served from what the known windows keep and read
 // only where that is stale. Two round trips at most whatever the number of
 // windows, and none when nothing is stale:
-//  - one batch with, for a window never seen, everything a survey may want
-//    of it (both title properties, rectangle and parent, role and class),
-//    since whether its rectangle is wanted is not known before its title;
-//    for a renamed window both titles; for a window whose title wants a
-//    rectangle that is stale, the rectangle (and its frame's parent while
-//    the frames around it are not all known) and, when not known, its kind;
-//  - only if some title just read wants a rectangle not yet read, one more
-//    batch with those rectangles.
+//  - one batch with, for a window never seen, its title properties and,
+//    when at most 64 windows are new, everything else a survey may want of
+//    it (rectangle and parent, role and class), since whether its rectangle
+//    is wanted is not known before its title; for a renamed window both
+//    titles; for a window whose title wants a rectangle that is stale, the
+//    rectangle (and its frame's parent while the frames around it are not
+//    all known) and, when not known, its kind;
+//  - only if some title just read wants a rectangle or kind not yet read
+//    (many new windows at once: the first survey), one more batch with those.
 // The selections of frames found along the way are queued: the caller
 // flushes them.
 class SurveyCache {

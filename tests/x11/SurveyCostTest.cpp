@@ -128,13 +128,16 @@ TEST_F(SurveyCost, AnUnchangedTickAsksNothingAndAChangedOneWaitsTwiceAtMost) {
 
       // The first survey of a program: the manager's check and the list,
       // with both kinds of list asked at once (4 requests), the check
-      // window's own answer when there is one (a watch and a question); then
-      // all a survey may want of every window at once: a watch, both
-      // titles, geometry, place, parent, role and class (8 requests).
+      // window's own answer when there is one (a watch and a question).
+      // Then, of 64 new windows or fewer, all a survey may want at once: a
+      // watch, both titles, geometry, place, parent, role and class (8
+      // requests each); of more, a watch and both titles (3), then the rest
+      // (5) of the browser windows only.
+      const bool whole = count <= 64;
       const Cost first = tick();
-      EXPECT_EQ(first.requests, 4 + (managed ? 2 : 0) + 8 * count);
-      EXPECT_GE(first.delays, 2u) << "the relay did not delay the replies";
-      EXPECT_LE(first.delays, managed ? 3u : 2u);
+      EXPECT_EQ(first.requests,
+                4 + (managed ? 2 : 0) + (whole ? 8 * count : 3 * count + 5 * browsers.size()));
+      EXPECT_EQ(first.delays, (whole ? 2u : 3u) + (managed ? 1u : 0u));
       for (const xcb_window_t browser : browsers) expectSurveyed(browser, 320, 240);
       EXPECT_EQ(app.vars.colIEwindows->Count(), browsers.size());
 
@@ -211,9 +214,9 @@ TEST_F(SurveyCost, TitlesUnchangedSinceTheLastSurveyAreNotReadAgainButRenamesAre
     EXPECT_EQ(again[i].rect.has_value(), first[i].rect.has_value());
   }
 
-  // Renamed between two surveys, in either title property; window 3 now
-  // wants its rectangle, known since the first survey; window 5, moved, has
-  // to read its rectangle again once its new title wants it.
+  // Renamed between two surveys, in either title property; windows 3 and 5
+  // (5 also moved) now want their rectangles and kinds, which the first
+  // survey, of a thousand new windows, did not read.
   const std::uint64_t mark = proxy->bytesFromServer();
   x.configure(windows[5], 10, 10, 330, 250);
   x.setProperty(windows[3], "_NET_WM_NAME", x.atom("UTF8_STRING"), "Offre 3" + kIE);
@@ -225,8 +228,9 @@ TEST_F(SurveyCost, TitlesUnchangedSinceTheLastSurveyAreNotReadAgainButRenamesAre
   const std::uint64_t delaysBefore = proxy->delays();
   const std::vector<Seen> renamed = surveyBrowsers(*desktop);
   EXPECT_EQ(proxy->delays() - delaysBefore, 2u) << "a rectangle was read outside the batches";
-  // Both titles of the four renamed windows, then window 5's rectangle.
-  EXPECT_EQ(proxy->requests() - requestsBefore, 4 * 2 + 2);
+  // Both titles of the four renamed windows, then geometry, place, parent,
+  // role and class of windows 3 and 5.
+  EXPECT_EQ(proxy->requests() - requestsBefore, 4 * 2 + 2 * 5);
   const auto titleOf = [&](std::size_t i) {
     const std::optional<Seen> seen = find(renamed, windows[i]);
     return seen ? seen->title : "(not surveyed)";
@@ -262,11 +266,11 @@ TEST_F(SurveyCost, AWindowListOfTwoHundredThousandDeadIdsCostsABoundedSurvey) {
     ASSERT_TRUE(seen) << "the live pop-up was not surveyed";
     ASSERT_TRUE(seen->rect);
     EXPECT_EQ(seen->rect->right - seen->rect->left, 300);
-    // At first all a survey may want of each window kept, and a little
+    // At first a watch and the titles of each window kept, and a little
     // more; then the ids found dead are not asked about again, and nothing
     // changed.
     EXPECT_LE(proxy->requests() - requestsBefore,
-              survey == 0 ? 8 * TopLevelWindows::kMaxWindows + 16 : 0u);
+              survey == 0 ? 3 * TopLevelWindows::kMaxWindows + 16 : 0u);
     if (survey > 0) {
       EXPECT_EQ(proxy->delays() - delaysBefore, 0u);
     }
