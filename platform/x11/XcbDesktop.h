@@ -33,17 +33,18 @@ class KnownWindows;
 //    one for the rectangles and kinds those titles want;
 //  - after a move, resize or reparenting, one batch with those rectangles;
 //  - after a rename whose new title wants a rectangle not known, one more.
-// Two round trips at most, with these exceptions: the first survey (3, and
-// 4 under a window manager: list and check, the check window's own answer,
-// titles, then rectangles and kinds) and one after a window manager starts
-// or stops pay one or two more for the manager's check; a manager that lists more windows than are
-// surveyed, one more for its list; a rectangle inside a frame is read again at the next one or two
-// surveys, until every frame around it is watched (KnownWindows); under a reparenting manager that
-// keeps no stacking list, the list is read at every survey, since no event tells when a framed
-// client is ready. enumWindows reads all of it before the first visit, and serves those calls from
-// it while the visit runs; a rectangle the hint left out costs a round trip of its own. Outside a
-// visit windowText and windowRect ask the server afresh; windowKind answers from what the last
-// survey kept.
+// Two round trips at most, with these exceptions: the first survey (3 of
+// many windows, one more under a window manager for its check window's own
+// answer), and one after a manager starts or stops, pay one or two more for
+// the check; a manager that lists more windows than are surveyed, one more
+// for its list; a rectangle inside a frame is read again at the next one or
+// two surveys, until every frame around it is watched (KnownWindows); under
+// a reparenting manager that keeps no stacking list, the list is read at
+// every survey, since no event tells when a framed client is ready.
+// enumWindows reads all of it before the first visit, and serves those calls
+// from it while the visit runs; a rectangle the hint left out costs a round
+// trip of its own. Outside a visit windowText and windowRect ask the server
+// afresh; windowKind answers from what the last survey kept.
 //
 // Windows that vanish mid-survey and a server that goes away are expected:
 // their errors are swallowed, never printed, and show as an empty title, no
