@@ -53,6 +53,8 @@ class KnownWindows {
   bool gone(xcb_window_t window) const;
   // Whether the window is already watched for changes.
   bool watched(xcb_window_t window) const;
+  // How many windows are known, those found gone included.
+  std::size_t count() const { return known_.size(); }
 
   // Queues the selection of property and structure changes on the window.
   void watch(XcbConnection& connection, xcb_window_t window);

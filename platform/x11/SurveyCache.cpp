@@ -1,5 +1,7 @@
 #include "platform/x11/SurveyCache.h"
 
+#include <algorithm>
+
 #include "platform/x11/WindowQueries.h"
 
 namespace vantorix::x11 {
@@ -73,8 +75,9 @@ SurveyCache::SurveyCache(XcbConnection& connection, const std::vector<xcb_window
   // twice, not three times; many (the first survey, a session coming back)
   // only for their titles first, so that the rectangles and kinds of windows
   // no title wants are never asked.
-  std::size_t unseen = 0;
-  for (const xcb_window_t window : windows) unseen += known.watched(window) ? 0 : 1;
+  // The known windows are all among those listed (the caller keeps them so),
+  // which spares a lookup of every window at every tick.
+  const std::size_t unseen = windows.size() - std::min(windows.size(), known.count());
   const bool whole = unseen <= kReadWhole;
 
   std::vector<Ask> firsts;

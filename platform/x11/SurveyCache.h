@@ -38,6 +38,7 @@ class SurveyCache {
     std::optional<WindowRect> rect;      // when it is
   };
 
+  // Every window known must be among windows (KnownWindows::keepOnly).
   SurveyCache(XcbConnection& connection, const std::vector<xcb_window_t>& windows,
               const std::function<bool(std::string_view title)>& wantsRect, KnownWindows& known);
 
