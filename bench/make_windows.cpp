@@ -1,12 +1,14 @@
 // Opens top-level windows for the benchmarks, in one client as a browser
 // would, and keeps them until it is stopped or the X server goes away.
-//   make_windows COUNT [FIRST]
-// Titles: one window in ten "Page <i> - Microsoft Internet Explorer", the
-// others "Terminal <i>"; 1000 x 700 pixels, too large to be judged a pop-up.
+//   make_windows COUNT [FIRST [EVERY]]
+// Titles: one window in EVERY (default 2: half of them) "Page <i> - Microsoft
+// Internet Explorer", the others "Terminal <i>"; 1000 x 700 pixels, too large
+// to be judged a pop-up.
 // Prints "ready <count>" once a window manager, if one runs, has taken
 // every window in.
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +29,7 @@ class WindowMaker {
   ~WindowMaker() { xcb_disconnect(c_); }
   bool ok() const { return !xcb_connection_has_error(c_); }
 
-  void make(int first, int count) {
+  void make(int first, int count, int every) {
     const xcb_atom_t utf8String = atom("UTF8_STRING");
     const xcb_atom_t netWmName = atom("_NET_WM_NAME");
     for (int i = first; i < first + count; ++i) {
@@ -40,7 +42,7 @@ class WindowMaker {
       const std::uint32_t hints[18] = {1 | 2};
       xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS,
                           XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
-      const bool browser = i % 10 == 0;
+      const bool browser = i % every == 0;
       const std::string title = (browser ? "Page " : "Terminal ") + std::to_string(i) +
                                 (browser ? " - Microsoft Internet Explorer" : "");
       xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, netWmName, utf8String, 8,
@@ -105,14 +107,15 @@ class WindowMaker {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: make_windows COUNT [FIRST]\n");
+    std::fprintf(stderr, "usage: make_windows COUNT [FIRST [EVERY]]\n");
     return 2;
   }
   const int count = std::atoi(argv[1]);
   const int first = argc > 2 ? std::atoi(argv[2]) : 0;
+  const int every = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2;
   WindowMaker maker;
   if (!maker.ok()) return 1;
-  maker.make(first, count);
+  maker.make(first, count, every);
   if (!maker.windowManagerCaughtUp()) {
     std::fprintf(stderr, "make_windows: the window manager never caught up\n");
     return 1;

@@ -113,22 +113,29 @@ std::vector<xcb_window_t> clientsOf(XcbConnection& connection,
 
 }  // namespace
 
-WindowManagerCheck::Request WindowManagerCheck::request(XcbConnection& connection) const {
-  Request request{checkOf(connection, connection.root()), std::nullopt};
-  if (verified_ != XCB_WINDOW_NONE) request.remembered.emplace(checkOf(connection, verified_));
-  return request;
+std::optional<WindowManagerCheck::Request> WindowManagerCheck::request(
+    XcbConnection& connection) const {
+  if (!stale_) return std::nullopt;
+  return Request{checkOf(connection, connection.root())};
 }
 
-bool WindowManagerCheck::collect(XcbConnection& connection, Request& request) {
-  const std::optional<xcb_window_t> named = windowIn(request.root.get().get());
-  const std::optional<xcb_window_t> remembered =
-      request.remembered ? windowIn(request.remembered->get().get()) : std::nullopt;
+bool WindowManagerCheck::collect(XcbConnection& connection, std::optional<Request>& request) {
+  if (!request) return foundOne();
+  asked_ = request->root.sequence();
+  stale_ = false;
+  const std::optional<xcb_window_t> named = windowIn(request->root.get().get());
   if (!named) {
     verified_ = XCB_WINDOW_NONE;
     return false;
   }
-  if (*named == verified_ && remembered == verified_) return true;
+  if (*named == verified_) return true;
 
+  // Watched before it is asked, so that its destruction after the answer is told.
+  if (*named != watched_) {
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection.get(), *named, XCB_CW_EVENT_MASK, &mask);
+    watched_ = *named;
+  }
   PendingProperty again = checkOf(connection, *named);
   connection.sendBatch();
   const bool live = windowIn(again.get().get()) == named;
@@ -136,17 +143,49 @@ bool WindowManagerCheck::collect(XcbConnection& connection, Request& request) {
   return live;
 }
 
-std::vector<xcb_window_t> TopLevelWindows::read(XcbConnection& connection,
-                                                WindowManagerCheck& check) {
-  if (connection.broken()) return {};
+void WindowManagerCheck::take(XcbConnection& connection, const xcb_generic_event_t* event) {
+  const std::uint8_t type = event->response_type & 0x7F;
+  if (type == XCB_PROPERTY_NOTIFY) {
+    const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (change->atom != connection.ewmh()._NET_SUPPORTING_WM_CHECK) return;
+    if (change->window == connection.root() && !causedAfter(event->full_sequence, asked_)) return;
+    if (change->window == connection.root() || change->window == watched_) stale_ = true;
+  } else if (type == XCB_DESTROY_NOTIFY) {
+    if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window != watched_) return;
+    // Its id may be handed out again: a new check window of that id is watched afresh.
+    watched_ = XCB_WINDOW_NONE;
+    stale_ = true;
+  }
+}
 
-  // Only what the last read used goes out with the check: nothing is asked
-  // whose answer is thrown away on a desktop that has not changed kind.
-  WindowManagerCheck::Request manager = check.request(connection);
+const std::vector<xcb_window_t>& TopLevelWindows::read(XcbConnection& connection,
+                                                       WindowManagerCheck& check, bool& changed) {
+  changed = false;
+  if (connection.broken()) {
+    changed = !list_.empty();
+    list_.clear();
+    return list_;
+  }
+  if (!dirty_ && !framed_ && !check.stale()) return list_;
+  std::vector<xcb_window_t> windows = fresh(connection, check);
+  position_.clear();
+  changed = windows != list_;
+  if (changed) list_ = std::move(windows);
+  return list_;
+}
+
+std::vector<xcb_window_t> TopLevelWindows::fresh(XcbConnection& connection,
+                                                 WindowManagerCheck& check) {
+  // Only what the last read used goes out with the check (the first read
+  // asks for both): nothing is asked whose answer is thrown away on a
+  // desktop that has not changed kind.
+  std::optional<WindowManagerCheck::Request> manager = check.request(connection);
   std::optional<PendingProperty> list;
-  if (check.foundOne()) list.emplace(requestStackingList(connection, 0));
+  if (first_ || !fromTree_) list.emplace(requestStackingList(connection, 0));
   std::optional<RootTree> tree;
-  if (fromTree_) tree.emplace(connection);
+  if (first_ || fromTree_) tree.emplace(connection);
+  first_ = false;
+  dirty_ = false;
   connection.sendBatch();
 
   if (check.collect(connection, manager)) {
@@ -154,9 +193,11 @@ std::vector<xcb_window_t> TopLevelWindows::read(XcbConnection& connection,
       list.emplace(requestStackingList(connection, 0));
       connection.sendBatch();
     }
+    asked_ = list->sequence();
     // A manager that keeps no stacking list is walked like one without EWMH.
     if (auto clients = managerList(connection, *list)) {
       fromTree_ = false;
+      framed_ = false;
       return std::move(*clients);
     }
   }
@@ -165,6 +206,7 @@ std::vector<xcb_window_t> TopLevelWindows::read(XcbConnection& connection,
     connection.sendBatch();
   }
   fromTree_ = true;
+  asked_ = tree->tree.sequence();
   const auto children = tree->tree.get();
   const auto attributes = tree->attributes.get();
   std::vector<xcb_window_t> topmostFirst = childrenTopmostFirst(children.get());
@@ -172,9 +214,63 @@ std::vector<xcb_window_t> TopLevelWindows::read(XcbConnection& connection,
   topmostFirst = capped(std::move(topmostFirst), listed);
   // Only a window manager redirects the root's substructure: without one no
   // window has been put in a frame.
-  const bool managed =
-      attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
-  return managed ? clientsOf(connection, topmostFirst) : topmostFirst;
+  framed_ = attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+  return framed_ ? clientsOf(connection, topmostFirst) : topmostFirst;
+}
+
+void TopLevelWindows::take(XcbConnection& connection, const xcb_generic_event_t* event) {
+  // Already in the list kept.
+  if (!causedAfter(event->full_sequence, asked_)) return;
+  const std::uint8_t type = event->response_type & 0x7F;
+  if (type == XCB_PROPERTY_NOTIFY) {
+    const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (change->window == connection.root() &&
+        change->atom == connection.ewmh()._NET_CLIENT_LIST_STACKING && !fromTree_) {
+      dirty_ = true;
+    }
+    return;
+  }
+  if (!fromTree_ || dirty_) return;
+  // The root's own children, as its substructure tells of them.
+  switch (type) {
+    case XCB_CREATE_NOTIFY:
+      dirty_ =
+          reinterpret_cast<const xcb_create_notify_event_t*>(event)->parent == connection.root();
+      break;
+    case XCB_DESTROY_NOTIFY:
+      dirty_ =
+          reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->event == connection.root();
+      break;
+    case XCB_REPARENT_NOTIFY:
+      dirty_ =
+          reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->event == connection.root();
+      break;
+    case XCB_CIRCULATE_NOTIFY:
+      dirty_ =
+          reinterpret_cast<const xcb_circulate_notify_event_t*>(event)->event == connection.root();
+      break;
+    case XCB_CONFIGURE_NOTIFY: {
+      const auto* change = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+      dirty_ =
+          change->event == connection.root() && restacked(change->window, change->above_sibling);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool TopLevelWindows::restacked(xcb_window_t window, xcb_window_t below) {
+  if (position_.empty()) {
+    position_.reserve(list_.size());
+    for (std::size_t i = 0; i < list_.size(); ++i) position_.emplace(list_[i], i);
+  }
+  const auto found = position_.find(window);
+  if (found == position_.end()) return true;
+  const std::size_t next = found->second + 1;
+  // Below the last window of a cut list lies one we do not know.
+  if (next == list_.size()) return cut_ || below != XCB_WINDOW_NONE;
+  return list_[next] != below;
 }
 
 std::optional<std::vector<xcb_window_t>> TopLevelWindows::managerList(XcbConnection& connection,
@@ -198,6 +294,7 @@ std::optional<std::vector<xcb_window_t>> TopLevelWindows::managerList(XcbConnect
 std::vector<xcb_window_t> TopLevelWindows::capped(std::vector<xcb_window_t> topmostFirst,
                                                   std::size_t listed) {
   if (topmostFirst.size() > kMaxWindows) topmostFirst.resize(kMaxWindows);
+  cut_ = listed > kMaxWindows;
   if (listed > kMaxWindows && !saidCut_) {
     saidCut_ = true;
     std::fprintf(stderr,

@@ -20,6 +20,24 @@ bool wasCut(const xcb_get_property_reply_t* r) {
   return r->bytes_after > 0;
 }
 
+// Longs of a property read for a window's kind: 256 bytes.
+constexpr std::uint32_t kKindLongs = 64;
+
+// A property of 8-bit text up to its first NUL.
+std::string latin1Text(const xcb_get_property_reply_t* r) {
+  const std::string_view text = bytesOf(r);
+  return std::string(text.substr(0, text.find('\0')));
+}
+
+// WM_CLASS holds the instance name and the class name, each ended by a NUL.
+std::string classOf(const xcb_get_property_reply_t* r) {
+  const std::string_view both = bytesOf(r);
+  const std::size_t end = both.find('\0');
+  if (end == std::string_view::npos) return {};
+  const std::string_view rest = both.substr(end + 1);
+  return std::string(rest.substr(0, rest.find('\0')));
+}
+
 }  // namespace
 
 PendingProperty requestNetWmName(XcbConnection& connection, xcb_window_t window) {
@@ -75,6 +93,24 @@ std::optional<WindowRect> RectQuery::collect() {
   const std::int32_t left = origin->dst_x;
   const std::int32_t top = origin->dst_y;
   return WindowRect{left, top, left + geometry->width, top + geometry->height};
+}
+
+KindQuery::KindQuery(XcbConnection& connection, xcb_window_t window)
+    : role_(connection.get(),
+            xcb_get_property(connection.get(), 0, window, connection.WM_WINDOW_ROLE,
+                             XCB_ATOM_STRING, 0, kKindLongs)),
+      class_(connection.get(), xcb_get_property(connection.get(), 0, window, XCB_ATOM_WM_CLASS,
+                                                XCB_ATOM_STRING, 0, kKindLongs)) {}
+
+std::optional<WindowKind> KindQuery::collect() {
+  const auto role = role_.get();
+  const auto wmClass = class_.get();
+  if (!role || !wmClass) return std::nullopt;
+  return WindowKind{latin1Text(role.get()), classOf(wmClass.get())};
+}
+
+ParentQuery requestParent(XcbConnection& connection, xcb_window_t window) {
+  return {connection.get(), xcb_query_tree(connection.get(), window)};
 }
 
 }  // namespace vantorix::x11

@@ -39,6 +39,8 @@ class TitleQuery {
 class RectQuery {
  public:
   RectQuery(XcbConnection& connection, xcb_window_t window);
+  // The number of the first request: an event older than it is in the reply.
+  std::uint32_t sequence() const { return geometry_.sequence(); }
   // The window's own area in root coordinates, without a window manager's
   // frame; nullopt for a window that has gone, and on a second call.
   std::optional<WindowRect> collect();
@@ -47,5 +49,21 @@ class RectQuery {
   Pending<xcb_get_geometry_reply> geometry_;
   Pending<xcb_translate_coordinates_reply> origin_;
 };
+
+// WM_WINDOW_ROLE and the class of WM_CLASS, each cut at 256 bytes.
+class KindQuery {
+ public:
+  KindQuery(XcbConnection& connection, xcb_window_t window);
+  // nullopt for a window that has gone, and on a second call.
+  std::optional<WindowKind> collect();
+
+ private:
+  PendingProperty role_;
+  PendingProperty class_;
+};
+
+// The parent of a window, to find the frames a manager put around it.
+using ParentQuery = Pending<xcb_query_tree_reply>;
+ParentQuery requestParent(XcbConnection& connection, xcb_window_t window);
 
 }  // namespace vantorix::x11

@@ -57,6 +57,9 @@ class Pending {
     if (c_) xcb_discard_reply(c_, cookie_.sequence);
   }
 
+  // The request's number on the connection, as events quote it.
+  std::uint32_t sequence() const { return cookie_.sequence; }
+
   // Blocks for the reply; nullptr as reply() says, and on a second call.
   Reply<typename Traits::Type> get() {
     xcb_connection_t* c = c_;
@@ -75,6 +78,14 @@ using PendingProperty = Pending<xcb_get_property_reply>;
 // Forgets a checked request that has no reply, with any error it may cause.
 inline void discard(xcb_connection_t* c, xcb_void_cookie_t cookie) {
   xcb_discard_reply(c, cookie.sequence);
+}
+
+// Whether an event was caused after the request numbered asked was carried
+// out: the server stamps each event with the last request of ours it had
+// done, so an older event is already in that request's reply. Sequence
+// numbers wrap, hence the signed difference.
+inline bool causedAfter(std::uint32_t eventSequence, std::uint32_t asked) {
+  return static_cast<std::int32_t>(eventSequence - asked) >= 0;
 }
 
 // Property values of one reply as a typed view; empty when the reply is

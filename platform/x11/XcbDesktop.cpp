@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/x11/KnownTitles.h"
+#include "platform/x11/KnownWindows.h"
 #include "platform/x11/SigpipeShield.h"
 #include "platform/x11/SurveyCache.h"
 #include "platform/x11/TopLevelWindows.h"
@@ -35,27 +35,6 @@ std::span<const std::uint32_t> atomsIn(const xcb_get_property_reply_t* r) {
   return propertyValues<std::uint32_t>(r);
 }
 
-// A property of 8-bit text up to its first NUL; no text when it is of another
-// format or the window has gone.
-std::string latin1Text(const xcb_get_property_reply_t* r) {
-  const std::span<const char> bytes = propertyValues<char>(r);
-  const std::string_view text(bytes.data(), bytes.size());
-  return std::string(text.substr(0, text.find('\0')));
-}
-
-// WM_CLASS holds the instance name and the class name, each ended by a NUL.
-std::string classOf(const xcb_get_property_reply_t* r) {
-  const std::span<const char> bytes = propertyValues<char>(r);
-  const std::string_view both(bytes.data(), bytes.size());
-  const std::size_t end = both.find('\0');
-  if (end == std::string_view::npos) return {};
-  const std::string_view rest = both.substr(end + 1);
-  return std::string(rest.substr(0, rest.find('\0')));
-}
-
-// Longs of a property read for a window's kind: 256 bytes.
-constexpr std::uint32_t kKindLongs = 64;
-
 }  // namespace
 
 XcbDesktop::Opened XcbDesktop::open(const char* displayName) {
@@ -70,7 +49,13 @@ XcbDesktop::XcbDesktop(std::unique_ptr<XcbConnection> connection)
     : connection_(std::move(connection)),
       managerCheck_(std::make_unique<WindowManagerCheck>()),
       topLevels_(std::make_unique<TopLevelWindows>()),
-      known_(std::make_unique<KnownTitles>()) {}
+      known_(std::make_unique<KnownWindows>()) {
+  // Before anything is read of the desktop, so that every later change of
+  // its window list or of the manager's check is told.
+  const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(connection_->get(), connection_->root(), XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(connection_->get());
+}
 
 XcbDesktop::~XcbDesktop() = default;
 
@@ -82,19 +67,38 @@ bool XcbDesktop::connected() const {
   return !connection_->broken();
 }
 
+void XcbDesktop::takeEvents() {
+  // A visit's batch points into what the events change.
+  if (survey_) return;
+  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_->get())) {
+    const Reply<xcb_generic_event_t> taken(event);
+    // Errors nobody waits for (a watched window gone before its selection)
+    // come here too, and are freed with the rest.
+    if (event->response_type == 0) continue;
+    managerCheck_->take(*connection_, event);
+    topLevels_->take(*connection_, event);
+    known_->take(*connection_, event);
+  }
+}
+
 void XcbDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit,
                              const std::function<bool(std::string_view title)>& wantsRect) {
   std::optional<SurveyCache> cache;
   {
     const SigpipeShield shield;
-    known_->takeEvents(*connection_);
-    const std::vector<xcb_window_t> windows = topLevels_->read(*connection_, *managerCheck_);
+    takeEvents();
+    const std::uint64_t before = connection_->roundTrips();
+    bool changed = false;
+    const std::vector<xcb_window_t>& windows =
+        topLevels_->read(*connection_, *managerCheck_, changed);
     // The server sends an event before the replies to later requests: once
     // the list is in, every rename made before it was read is in too.
-    known_->takeEvents(*connection_);
-    known_->keepOnly(windows);
-    if (windows.empty()) return;
-    cache.emplace(*connection_, windows, wantsRect, *known_);
+    if (connection_->roundTrips() != before) takeEvents();
+    if (changed) known_->keepOnly(windows);
+    if (!windows.empty()) cache.emplace(*connection_, windows, wantsRect, *known_);
+    // The frames found are watched from now on, whatever the visit does.
+    xcb_flush(connection_->get());
+    if (!cache) return;
   }
 
   // A visit that enumerates again gets its own batch, and ours back after.
@@ -113,11 +117,11 @@ void XcbDesktop::enumWindows(const std::function<bool(WindowHandle)>& visit,
 std::string XcbDesktop::windowText(WindowHandle window) {
   if (!isWindowId(window)) return {};
   if (survey_) {
-    if (const SurveyCache::Entry* entry = survey_->find(idOf(window))) return entry->title;
+    if (const SurveyCache::Entry* entry = survey_->find(idOf(window))) return *entry->title;
   }
   if (connection_->broken()) return {};
   const SigpipeShield shield;
-  known_->takeEvents(*connection_);
+  takeEvents();
   TitleQuery query(*connection_, idOf(window));
   connection_->sendBatch();
   return query.collect(*connection_);
@@ -131,31 +135,32 @@ std::optional<WindowRect> XcbDesktop::windowRect(WindowHandle window) {
   }
   if (connection_->broken()) return std::nullopt;
   const SigpipeShield shield;
-  known_->takeEvents(*connection_);
+  takeEvents();
   RectQuery query(*connection_, idOf(window));
   connection_->sendBatch();
   return query.collect();
 }
 
 WindowKind XcbDesktop::windowKind(WindowHandle window) {
-  if (!isWindowId(window) || connection_->broken()) return {};
+  if (!isWindowId(window)) return {};
+  // No event is taken here: reading the socket at every call would cost more
+  // than the kinds themselves, and the last survey took them.
+  if (const WindowKind* kind = known_->kind(idOf(window))) return *kind;
+  if (connection_->broken()) return {};
   const SigpipeShield shield;
-  known_->takeEvents(*connection_);
-  xcb_connection_t* c = connection_->get();
-  PendingProperty role(c, xcb_get_property(c, 0, idOf(window), connection_->WM_WINDOW_ROLE,
-                                           XCB_ATOM_STRING, 0, kKindLongs));
-  PendingProperty wmClass(
-      c, xcb_get_property(c, 0, idOf(window), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, kKindLongs));
+  takeEvents();
+  KindQuery query(*connection_, idOf(window));
   connection_->sendBatch();
-  const auto roleReply = role.get();
-  const auto classReply = wmClass.get();
-  return {latin1Text(roleReply.get()), classOf(classReply.get())};
+  std::optional<WindowKind> kind = query.collect();
+  if (!kind) return {};
+  known_->rememberKind(idOf(window), *kind);
+  return std::move(*kind);
 }
 
 bool XcbDesktop::requestClose(WindowHandle window) {
   if (!isWindowId(window) || connection_->broken()) return false;
   const SigpipeShield shield;
-  known_->takeEvents(*connection_);
+  takeEvents();
   xcb_connection_t* c = connection_->get();
   const xcb_atom_t wmProtocols = connection_->ewmh().WM_PROTOCOLS;
   PendingProperty protocols(
@@ -183,7 +188,7 @@ bool XcbDesktop::requestClose(WindowHandle window) {
 bool XcbDesktop::setTopmostNoActivate(WindowHandle ownWindow) {
   if (!isWindowId(ownWindow) || connection_->broken()) return false;
   const SigpipeShield shield;
-  known_->takeEvents(*connection_);
+  takeEvents();
   xcb_connection_t* c = connection_->get();
   xcb_ewmh_connection_t& ewmh = connection_->ewmh();
   const xcb_window_t window = idOf(ownWindow);
@@ -191,7 +196,7 @@ bool XcbDesktop::setTopmostNoActivate(WindowHandle ownWindow) {
   Pending<xcb_get_window_attributes_reply> attributes(c, xcb_get_window_attributes(c, window));
   PendingProperty state(c,
                         xcb_get_property(c, 0, window, ewmh._NET_WM_STATE, XCB_ATOM_ATOM, 0, 64));
-  WindowManagerCheck::Request manager = managerCheck_->request(*connection_);
+  std::optional<WindowManagerCheck::Request> manager = managerCheck_->request(*connection_);
   connection_->sendBatch();
   const auto known = attributes.get();
   if (!known) return false;

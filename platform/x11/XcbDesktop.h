@@ -15,23 +15,36 @@ class XcbConnection;
 class WindowManagerCheck;
 class TopLevelWindows;
 class SurveyCache;
-class KnownTitles;
+class KnownWindows;
 
 // The desktop's top-level windows on an X display, through a connection of
 // this object's own (so that it can sit beside a toolkit that has another).
 // Window handles are X window ids, which fit in 29 bits.
 //
-// A survey (enumWindows, and windowText and windowRect for the windows it
-// visits) costs three round trips at most whatever the number of windows:
-// the list of windows; the title of every window new or renamed since the
-// last survey, with the rectangles the titles already known want; then, only
-// when some title just read wants a rectangle or some window has no
-// _NET_WM_NAME, those rectangles and the older titles. On a desktop where
-// nothing changed and no title wants a rectangle, that is the list alone. The first survey, one
-// after a window manager starts or stops, and one whose manager lists more windows than are
-// surveyed pay one or two more for the list. enumWindows reads all of it before the first visit,
-// and serves those two calls from it while the visit runs; a rectangle the hint left out costs a
-// round trip of its own. Outside a visit each call asks the server afresh.
+// What a survey needs is kept between surveys and made stale by the X events
+// that tell of a change: the window list (the manager's stacking list, or the
+// root's children), and each listed window's title, kind and rectangle. A
+// survey (enumWindows, and windowText, windowRect and windowKind for the
+// windows it visits) asks the server only what an event said has changed:
+//  - nothing at all on a desktop where nothing changed;
+//  - after a window came, went or was restacked, the list (one round trip);
+//    after a few new windows (64 at most), also one batch with all a survey
+//    may want of them; after more at once, one batch for their titles and
+//    one for the rectangles and kinds those titles want;
+//  - after a move, resize or reparenting, one batch with those rectangles;
+//  - after a rename whose new title wants a rectangle not known, one more.
+// Two round trips at most, with these exceptions: the first survey (3 of
+// many windows, one more under a window manager for its check window's own
+// answer), and one after a manager starts or stops, pay one or two more for
+// the check; a manager that lists more windows than are surveyed, one more
+// for its list; a rectangle inside a frame is read again at the next one or
+// two surveys, until every frame around it is watched (KnownWindows); under
+// a reparenting manager that keeps no stacking list, the list is read at
+// every survey, since no event tells when a framed client is ready.
+// enumWindows reads all of it before the first visit, and serves those calls
+// from it while the visit runs; a rectangle the hint left out costs a round
+// trip of its own. Outside a visit windowText and windowRect ask the server
+// afresh; windowKind answers from what the last survey kept.
 //
 // Windows that vanish mid-survey and a server that goes away are expected:
 // their errors are swallowed, never printed, and show as an empty title, no
@@ -61,8 +74,9 @@ class XcbDesktop final : public DesktopWindows {
   std::string windowText(WindowHandle window) override;
   // The client area in root coordinates, without the manager's frame.
   std::optional<WindowRect> windowRect(WindowHandle window) override;
-  // WM_WINDOW_ROLE and the class of WM_CLASS, each cut at 256 bytes; one
-  // round trip.
+  // WM_WINDOW_ROLE and the class of WM_CLASS, each cut at 256 bytes; read
+  // with a new window's title, kept until the window changes either, so
+  // free for a surveyed window; one round trip for another.
   WindowKind windowKind(WindowHandle window) override;
   // Only the polite ICCCM request: WM_DELETE_WINDOW sent to a window that
   // lists it in WM_PROTOCOLS. False for any other window (nothing is sent:
@@ -84,12 +98,15 @@ class XcbDesktop final : public DesktopWindows {
 
  private:
   explicit XcbDesktop(std::unique_ptr<XcbConnection> connection);
+  // Reads every event queued on the connection, without waiting, into what
+  // is kept; nothing while a visit runs.
+  void takeEvents();
 
   std::unique_ptr<XcbConnection> connection_;
   std::unique_ptr<WindowManagerCheck> managerCheck_;
   std::unique_ptr<TopLevelWindows> topLevels_;
-  // Titles kept between surveys; it also takes every event of the connection.
-  std::unique_ptr<KnownTitles> known_;
+  // What is known of each listed window, kept by the events.
+  std::unique_ptr<KnownWindows> known_;
   // The batch of the enumeration whose visit is running, if any.
   const SurveyCache* survey_ = nullptr;
 };

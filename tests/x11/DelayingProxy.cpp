@@ -196,6 +196,7 @@ void DelayingProxy::run() {
           link.toServer.append(buffer, static_cast<std::size_t>(got));
           link.unparsed.append(buffer, static_cast<std::size_t>(got));
           requests_ += link.countRequests();
+          fromClients_ += static_cast<std::uint64_t>(got);
         } else if (got == 0 || errno != EAGAIN) {
           link.done = true;
         }
@@ -209,6 +210,8 @@ void DelayingProxy::run() {
             ++delays_;
           }
           link.toClient.push_back({*link.delayEnds, std::string(buffer, got)});
+          fromServer_ += static_cast<std::uint64_t>(got);
+          held_ += static_cast<std::uint64_t>(got);
         } else if (got == 0 || errno != EAGAIN) {
           link.done = true;
         }
@@ -224,12 +227,18 @@ void DelayingProxy::run() {
                                    front.bytes.size() - link.sentOfFront);
         if (sent <= 0) break;
         link.sentOfFront += static_cast<std::size_t>(sent);
+        held_ -= static_cast<std::uint64_t>(sent);
         if (link.sentOfFront < front.bytes.size()) break;
         link.sentOfFront = 0;
         link.toClient.pop_front();
       }
     }
-    links.remove_if([](const Link& link) { return link.done; });
+    links.remove_if([this](const Link& link) {
+      if (!link.done) return false;
+      for (const Held& held : link.toClient) held_ -= held.bytes.size();
+      held_ += link.sentOfFront;
+      return true;
+    });
   }
 }
 

@@ -27,6 +27,11 @@ class DelayingProxy {
   // Since the start: delays that began, and requests that clients sent.
   std::uint64_t delays() const { return delays_; }
   std::uint64_t requests() const { return requests_; }
+  // Since the start: bytes that clients sent, and bytes the server sent.
+  std::uint64_t bytesFromClients() const { return fromClients_; }
+  std::uint64_t bytesFromServer() const { return fromServer_; }
+  // Bytes the server sent that are not yet handed on to a client still there.
+  std::uint64_t bytesHeld() const { return held_; }
 
  private:
   void run();
@@ -38,6 +43,9 @@ class DelayingProxy {
   int stop_[2] = {-1, -1};
   std::atomic<std::uint64_t> delays_{0};
   std::atomic<std::uint64_t> requests_{0};
+  std::atomic<std::uint64_t> fromClients_{0};
+  std::atomic<std::uint64_t> fromServer_{0};
+  std::atomic<std::uint64_t> held_{0};
   std::thread thread_;
 };
 

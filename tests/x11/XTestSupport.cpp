@@ -225,6 +225,54 @@ void TestClient::map(xcb_window_t window) {
   sync();
 }
 
+void TestClient::unmap(xcb_window_t window) {
+  xcb_unmap_window(c_, window);
+  sync();
+}
+
+void TestClient::configure(xcb_window_t window, int x, int y, int width, int height) {
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
+                                  static_cast<std::uint32_t>(width),
+                                  static_cast<std::uint32_t>(height)};
+  xcb_configure_window(c_, window,
+                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                           XCB_CONFIG_WINDOW_HEIGHT,
+                       values);
+  sync();
+}
+
+void TestClient::reparent(xcb_window_t window, xcb_window_t parent, int x, int y) {
+  xcb_reparent_window(c_, window, parent, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y));
+  sync();
+}
+
+void TestClient::sendSyntheticConfigure(xcb_window_t window, int x, int y, int width, int height) {
+  xcb_configure_notify_event_t event{};
+  event.response_type = XCB_CONFIGURE_NOTIFY;
+  event.event = window;
+  event.window = window;
+  event.x = static_cast<std::int16_t>(x);
+  event.y = static_cast<std::int16_t>(y);
+  event.width = static_cast<std::uint16_t>(width);
+  event.height = static_cast<std::uint16_t>(height);
+  xcb_send_event(c_, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  sync();
+}
+
+std::optional<WindowRect> TestClient::rect(xcb_window_t window) {
+  const auto geometry = xcb_get_geometry(c_, window);
+  const auto origin = xcb_translate_coordinates(c_, window, root_, 0, 0);
+  auto* g = xcb_get_geometry_reply(c_, geometry, nullptr);
+  auto* o = xcb_translate_coordinates_reply(c_, origin, nullptr);
+  std::optional<WindowRect> found;
+  if (g && o) found = WindowRect{o->dst_x, o->dst_y, o->dst_x + g->width, o->dst_y + g->height};
+  std::free(g);
+  std::free(o);
+  return found;
+}
+
 void TestClient::destroy(xcb_window_t window) {
   xcb_destroy_window(c_, window);
   sync();
@@ -277,6 +325,35 @@ xcb_window_t TestClient::focused() {
   return w;
 }
 
+std::vector<xcb_window_t> TestClient::stackingOrder(const std::vector<xcb_window_t>& windows) {
+  std::vector<xcb_window_t> bottomToTop;
+  if (managed()) {
+    // Longer than values() reads.
+    auto* r =
+        xcb_get_property_reply(c_,
+                               xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST_STACKING"),
+                                                XCB_ATOM_WINDOW, 0, 1 << 16),
+                               nullptr);
+    if (r && r->format == 32) {
+      const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+      bottomToTop.assign(values, values + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+  } else {
+    auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+    if (r) {
+      const xcb_window_t* children = xcb_query_tree_children(r);
+      bottomToTop.assign(children, children + xcb_query_tree_children_length(r));
+    }
+    std::free(r);
+  }
+  std::vector<xcb_window_t> order;
+  for (auto at = bottomToTop.rbegin(); at != bottomToTop.rend(); ++at) {
+    if (std::find(windows.begin(), windows.end(), *at) != windows.end()) order.push_back(*at);
+  }
+  return order;
+}
+
 bool TestClient::managed() {
   auto* r = xcb_get_property_reply(
       c_, xcb_get_property(c_, 0, root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
@@ -290,6 +367,23 @@ void TestClient::sync() {
   std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
   // Errors of the test's own requests (a window already gone) are expected.
   while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) std::free(event);
+}
+
+FakeManager::FakeManager(TestClient& x, const std::vector<std::uint32_t>& bottomToTop)
+    : x_(x), check_(x.window(0, 0, 1, 1, false)) {
+  x.setValues(check_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check_});
+  x.setValues(x.root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check_});
+  list(bottomToTop);
+}
+
+FakeManager::~FakeManager() {
+  xcb_delete_property(x_.get(), x_.root(), x_.atom("_NET_SUPPORTING_WM_CHECK"));
+  xcb_delete_property(x_.get(), x_.root(), x_.atom("_NET_CLIENT_LIST_STACKING"));
+  x_.destroy(check_);
+}
+
+void FakeManager::list(const std::vector<std::uint32_t>& bottomToTop) {
+  x_.setValues(x_.root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW, bottomToTop);
 }
 
 }  // namespace vantorix::x11::test

@@ -109,6 +109,16 @@ class TestClient {
                  const std::vector<std::uint32_t>& values);
   std::vector<std::uint32_t> values(xcb_window_t window, const char* property, xcb_atom_t type);
   void map(xcb_window_t window);
+  void unmap(xcb_window_t window);
+  // Moves and resizes window as its own client would (through the window
+  // manager when one runs, which may refuse or adjust).
+  void configure(xcb_window_t window, int x, int y, int width, int height);
+  void reparent(xcb_window_t window, xcb_window_t parent, int x, int y);
+  // The ConfigureNotify a reparenting manager sends a client whose frame it
+  // moved: the client's place in root coordinates.
+  void sendSyntheticConfigure(xcb_window_t window, int x, int y, int width, int height);
+  // The window's area in root coordinates, as this client reads it.
+  std::optional<WindowRect> rect(xcb_window_t window);
   void destroy(xcb_window_t window);
   void destroy(const std::vector<xcb_window_t>& windows);
   // Brings window to the top as a user would: through the window manager
@@ -117,6 +127,9 @@ class TestClient {
   // Gives window the focus as a user would.
   void focus(xcb_window_t window);
   xcb_window_t focused();
+  // The windows among the given ones, topmost first, as the server stacks
+  // them: the manager's stacking list when one runs, else the root's children.
+  std::vector<xcb_window_t> stackingOrder(const std::vector<xcb_window_t>& windows);
   // Whether an EWMH window manager runs.
   bool managed();
   // Waits until the server has handled every request sent so far.
@@ -129,6 +142,21 @@ class TestClient {
   xcb_connection_t* c_;
   xcb_screen_t* screen_ = nullptr;
   xcb_window_t root_ = XCB_WINDOW_NONE;
+};
+
+// Poses as an EWMH window manager whose clients are the given windows,
+// bottom to top; takes it all back when dropped.
+class FakeManager {
+ public:
+  FakeManager(TestClient& x, const std::vector<std::uint32_t>& bottomToTop);
+  ~FakeManager();
+  FakeManager(const FakeManager&) = delete;
+  FakeManager& operator=(const FakeManager&) = delete;
+  void list(const std::vector<std::uint32_t>& bottomToTop);
+
+ private:
+  TestClient& x_;
+  xcb_window_t check_;
 };
 
 }  // namespace vantorix::x11::test

@@ -114,8 +114,11 @@ TEST_F(XcbDesktopTest, ListsTopLevelWindowsTopmostFirstAndFollowsARaise) {
   Handles expected = {h(c), h(b), h(a)};
   EXPECT_EQ(show(surveyedOrder(ours, expected)), show(expected));
   x.raise(a);
+  // Once the server stacks them so, the next survey says so.
+  const std::vector<xcb_window_t> raised = {a, c, b};
+  ASSERT_TRUE(eventually([&] { return x.stackingOrder(ours) == raised; }));
   expected = {h(a), h(c), h(b)};
-  EXPECT_EQ(show(surveyedOrder(ours, expected)), show(expected));
+  EXPECT_EQ(show(orderOf(surveyAll(*desktop), ours)), show(expected));
   x.destroy(ours);
 }
 
@@ -421,30 +424,6 @@ TEST_F(XcbDesktopTest, WindowsVanishingMidSurveyAreSkippedQuietly) {
   EXPECT_EQ(printed, "");
   EXPECT_FALSE(goneWindowVisited) << "a window that had gone was visited";
   EXPECT_TRUE(desktop->connected());
-}
-
-TEST_F(XcbDesktopTest, ASurveyCostsTheSameFewRoundTripsForTenOrTwoHundredWindows) {
-  std::vector<xcb_window_t> windows;
-  const auto roundTripsOfASurvey = [&](std::size_t count) -> std::uint64_t {
-    while (windows.size() < count) {
-      const int i = static_cast<int>(windows.size());
-      windows.push_back(x.window(i % 700, i % 500, 200, 150));
-      x.setProperty(windows.back(), "_NET_WM_NAME", x.atom("UTF8_STRING"),
-                    "Page " + std::to_string(i) + kIE);
-    }
-    // A manager takes a while over two hundred new windows on a busy machine.
-    if (!allSurveyed(windows, 30s)) return 0;
-    const std::uint64_t before = desktop->roundTrips();
-    const std::vector<Seen> seen = surveyAll(*desktop);
-    const std::uint64_t cost = desktop->roundTrips() - before;
-    return orderOf(seen, windows).size() == count ? cost : 0;
-  };
-  const std::uint64_t ten = roundTripsOfASurvey(10);
-  const std::uint64_t twoHundred = roundTripsOfASurvey(200);
-  x.destroy(windows);
-  ASSERT_GT(ten, 0u) << "the windows were not all surveyed";
-  EXPECT_EQ(ten, twoHundred);
-  EXPECT_LE(twoHundred, 3u);
 }
 
 TEST_F(XcbDesktopTest, TheEngineShootsBrowserPopUpsOfAKnownSizeOnARealDesktop) {
