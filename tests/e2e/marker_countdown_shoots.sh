@@ -8,12 +8,16 @@ start_quellar
 open_popup "$PROGRAM_DIR/other.log" --title "Bloc-notes" --size 300x200 --pos 500,100
 open_popup "$PROGRAM_DIR/offre.log" --title "Offre$BROWSER" --size 300x200 --pos 100,120
 started=$(now_ms)
-# Under a window manager the focus stays where the user had it: the marker never takes it.
-active_before=$(xdotool getactivewindow 2>/dev/null)
-wait_for "marker" 5 has_marker
+# Under a window manager the focus goes to the window opened last, when the
+# manager gets to it, and stays there: the marker never takes it.
 active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
-if [[ -n $active_before ]]; then
-  holds_for 1 active_is "$active_before" || fail "the marker took the focus"
+if [[ -n $(xdotool getactivewindow 2>/dev/null) ]]; then
+  offre=$(popup_id "$PROGRAM_DIR/offre.log")
+  wait_for "the manager's focus on the pop-up opened last" 5 active_is "$offre"
+  wait_for "marker" 5 has_marker
+  holds_for 1 active_is "$offre" || fail "the marker took the focus"
+else
+  wait_for "marker" 5 has_marker
 fi
 marker=$(markers | head -n 1)
 geometry=$(xwininfo -id "$marker")
@@ -32,8 +36,10 @@ state=$(xprop -id "$marker" _NET_WM_STATE)
   fail "the marker shows in the task bar or pager: $state"
 [[ $(xprop -id "$marker" _NET_WM_NAME WM_NAME) != *Quellar* ]] ||
   fail "the untitled marker is titled: $(xprop -id "$marker" _NET_WM_NAME WM_NAME)"
+# Qt hands a new window its icon a moment after the window is made.
+has_icon() { [[ $(xprop -id "$1" _NET_WM_ICON) == *'Icon (64 x 64)'* ]]; }
 for window in "$marker" "$(quellar_window)"; do
-  [[ $(xprop -id "$window" _NET_WM_ICON) == *'Icon (64 x 64)'* ]] || fail "window $window has no icon"
+  wait_for "the program's icon on window $window" 2 has_icon "$window"
 done
 
 wait_for "close request" 10 close_requested "$PROGRAM_DIR/offre.log"
