@@ -1,6 +1,6 @@
 # Run at install time (install(SCRIPT)): writes the menu and autostart
 # entries naming the program by its full path under the prefix, escaped as
-# the Desktop Entry Specification asks, so that any prefix gives entries that
+# the freedesktop.org desktop entry format asks, so that any prefix gives entries that
 # start the program: blanks, quotes, "$", "`" and any other character but a
 # line break, a tab or a "%" (see below).
 # VANTORIX_ENTRY_SOURCE and VANTORIX_ENTRY_WORK name the folders of the

@@ -74,6 +74,8 @@ main_window_shown && fail "the main window came before the About window"
   fail "the About window is not kept with the main window: $(xprop -id "$ABOUT" WM_TRANSIENT_FOR)"
 [[ $(xprop -id "$ABOUT" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
   fail "the About window shows in the task bar"
+has_icon() { [[ $(xprop -id "$1" _NET_WM_ICON) == *'Icon (64 x 64)'* ]]; }
+wait_for "the program's icon on the About window" 2 has_icon "$ABOUT"
 glyph_hidden || fail "the close glyph shows while the introduction plays"
 wait_for "the close glyph after the introduction" 20 glyph_shown
 wait_for "eight shots heard" 5 shots_are 8

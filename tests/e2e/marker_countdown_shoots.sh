@@ -20,6 +20,12 @@ else
   wait_for "marker" 5 has_marker
 fi
 marker=$(markers | head -n 1)
+# Out of the task bar and the pager, untitled: read first, while it lives.
+state=$(xprop -id "$marker" _NET_WM_STATE)
+[[ $state == *_NET_WM_STATE_SKIP_TASKBAR* && $state == *_NET_WM_STATE_SKIP_PAGER* ]] ||
+  fail "the marker shows in the task bar or pager: $state"
+[[ $(xprop -id "$marker" _NET_WM_NAME WM_NAME) != *Quellar* ]] ||
+  fail "the untitled marker is titled: $(xprop -id "$marker" _NET_WM_NAME WM_NAME)"
 geometry=$(xwininfo -id "$marker")
 x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
 y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
@@ -30,17 +36,11 @@ read -r px py < <(xwininfo -id "$(popup_id "$PROGRAM_DIR/offre.log")" |
 slack=$(((${QT_SCALE_FACTOR:-1} + 0) / 2))
 dx=$((x - px - 4)) dy=$((y - py - 4))
 ((${dx#-} <= slack && ${dy#-} <= slack)) || fail "marker at $x,$y, pop-up at $px,$py"
-# Out of the task bar and the pager, untitled, with the program's icon.
-state=$(xprop -id "$marker" _NET_WM_STATE)
-[[ $state == *_NET_WM_STATE_SKIP_TASKBAR* && $state == *_NET_WM_STATE_SKIP_PAGER* ]] ||
-  fail "the marker shows in the task bar or pager: $state"
-[[ $(xprop -id "$marker" _NET_WM_NAME WM_NAME) != *Quellar* ]] ||
-  fail "the untitled marker is titled: $(xprop -id "$marker" _NET_WM_NAME WM_NAME)"
-# Qt hands a new window its icon a moment after the window is made.
+# Every window carries the program's icon (the About window's is checked
+# where it lives longer than a marker); Qt hands a new window its icon a
+# moment after the window is made.
 has_icon() { [[ $(xprop -id "$1" _NET_WM_ICON) == *'Icon (64 x 64)'* ]]; }
-for window in "$marker" "$(quellar_window)"; do
-  wait_for "the program's icon on window $window" 2 has_icon "$window"
-done
+wait_for "the program's icon on the main window" 2 has_icon "$(quellar_window)"
 
 wait_for "close request" 10 close_requested "$PROGRAM_DIR/offre.log"
 elapsed=$(($(now_ms) - started))

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The menu and autostart entries of an install into a prefix full of
-# characters the Desktop Entry Specification reserves (blanks, quotes, '$',
+# characters the freedesktop.org desktop entry format reserves (blanks, quotes, '$',
 # '`', shell operators): each validates, and launched as a desktop launches
 # it (gio), starts the program at exactly its path. Such a prefix used to
 # give an invalid entry. scripts/install refuses, before anything else, a
