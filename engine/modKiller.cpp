@@ -37,6 +37,12 @@ std::string fullTitleOf(std::string_view text) {
   return std::string(utf8::trimBlanks(buffer));
 }
 
+// An empty browser text would make every window a browser window: while the
+// user clears the field to type another, it is a text in progress.
+bool isBrowserTitle(std::string_view title, std::string_view browserText) {
+  return !utf8::trimBlanks(browserText).empty() && utf8::containsNoCase(title, browserText);
+}
+
 }  // namespace
 
 void FindIEwindows(Engine& app) {
@@ -47,9 +53,7 @@ void FindIEwindows(Engine& app) {
   app.svc.desktop.enumWindows(
       [&app](WindowHandle hwnd) { return FindIEwindowsProc(app, hwnd, 0) == 1; },
       [&app](std::string_view text) {
-        const std::string& browserText = app.vars.sBrowserText;
-        return !text.empty() && !utf8::trimBlanks(browserText).empty() &&
-               utf8::containsNoCase(text, browserText);
+        return !text.empty() && isBrowserTitle(text, app.vars.sBrowserText);
       });
 }
 
@@ -61,11 +65,8 @@ std::int32_t FindIEwindowsProc(Engine& app, WindowHandle hwnd, std::int32_t) {
   const std::string fullTitle = fullTitleOf(app.svc.desktop.windowText(hwnd));
   if (fullTitle.empty()) return 1;
 
-  // An empty browser text would make every window a browser window: while
-  // the user clears the field to type another, it is a text in progress.
   const std::string& browserText = app.vars.sBrowserText;
-  if (utf8::trimBlanks(browserText).empty()) return 1;
-  if (!utf8::containsNoCase(fullTitle, browserText)) return 1;
+  if (!isBrowserTitle(fullTitle, browserText)) return 1;
   // The user's own browser window is no pop-up, whatever its size and title.
   if (isNormalBrowserWindow(app.svc.desktop.windowKind(hwnd))) return 1;
 

@@ -12,6 +12,7 @@ printf '468-60 Pub\r\n' >"$LISTS_DIR/Dadure.kil"
 sh -c 'exit 0' &
 gone=$!
 wait "$gone"
+# A process that lives while the test runs (ended with the pop-ups).
 sleep 1000 &
 alive=$!
 POPUP_PIDS+=("$alive")
